@@ -1,0 +1,147 @@
+#include "platform/display.h"
+
+#include <algorithm>
+
+namespace rinkside::platform {
+
+bool overlaps(const Rect &a, const Rect &b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void Display::show(int screenNumber, const ScreenLayout &layout) {
+    std::vector<Control> next;
+    next.reserve(layout.controls.size());
+    for (const ControlSpec &spec : layout.controls) {
+        Control c;
+        if (const Control *kept = find(spec.name)) {
+            c = *kept;
+            c.spec = spec;
+        } else {
+            c.spec = spec;
+            c.text = spec.text;
+            c.alpha = spec.alpha;
+            c.rect = {spec.x, spec.y, spec.w, spec.h};
+        }
+        next.push_back(std::move(c));
+    }
+    controls_ = std::move(next);
+    screen_ = screenNumber;
+    layout_ = &layout;
+}
+
+const Control *Display::find(const std::string &name) const {
+    for (const auto &c : controls_)
+        if (c.spec.name == name)
+            return &c;
+    return nullptr;
+}
+
+Control *Display::findMutable(const std::string &name) {
+    for (auto &c : controls_)
+        if (c.spec.name == name)
+            return &c;
+    return nullptr;
+}
+
+bool Display::hasButton(const std::string &name) const {
+    const Control *c = find(name);
+    return c != nullptr && c->spec.kind == ControlKind::Button;
+}
+
+void Display::setText(const std::string &name, const std::string &text) {
+    if (Control *c = findMutable(name))
+        c->text = text;
+}
+
+void Display::setAlpha(const std::string &name, double alpha) {
+    if (Control *c = findMutable(name))
+        c->alpha = alpha;
+}
+
+void Display::setTint(const std::string &name, std::uint32_t rgb) {
+    if (Control *c = findMutable(name))
+        c->tint = rgb;
+}
+
+void Display::setPosition(const std::string &name, int x, int y) {
+    if (Control *c = findMutable(name)) {
+        c->rect.x = x;
+        c->rect.y = y;
+    }
+}
+
+std::string Display::text(const std::string &name) const {
+    const Control *c = find(name);
+    return c ? c->text : std::string();
+}
+
+ObjectId Display::addObject(const std::string &className, Rect rect, int frameCount) {
+    RuntimeObject o;
+    o.id = nextObjectId_++;
+    o.className = className;
+    o.rect = rect;
+    o.frameCount = frameCount;
+    o.playing = frameCount > 0;
+    objects_.push_back(std::move(o));
+    return objects_.back().id;
+}
+
+void Display::removeObject(ObjectId id) {
+    std::erase_if(objects_, [id](const RuntimeObject &o) { return o.id == id; });
+}
+
+RuntimeObject *Display::object(ObjectId id) {
+    for (auto &o : objects_)
+        if (o.id == id)
+            return &o;
+    return nullptr;
+}
+
+void Display::setObjectPosition(ObjectId id, int x, int y) {
+    if (RuntimeObject *o = object(id)) {
+        o->rect.x = x;
+        o->rect.y = y;
+    }
+}
+
+void Display::setObjectTint(ObjectId id, std::uint32_t rgb) {
+    if (RuntimeObject *o = object(id))
+        o->tint = rgb;
+}
+
+void Display::addFrameHook(ObjectId id, int frame, std::function<void()> hook) {
+    if (RuntimeObject *o = object(id))
+        o->frameHooks[frame] = std::move(hook);
+}
+
+void Display::stopClip(ObjectId id) {
+    if (RuntimeObject *o = object(id)) {
+        o->playing = false;
+        o->frameHooks.clear();
+    }
+}
+
+std::size_t Display::playingClipCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const RuntimeObject &o) { return o.playing; }));
+}
+
+void Display::advanceClips() {
+    std::vector<ObjectId> ids;
+    for (const auto &o : objects_)
+        if (o.playing)
+            ids.push_back(o.id);
+    for (ObjectId id : ids) {
+        RuntimeObject *o = object(id);
+        if (o == nullptr || !o->playing)
+            continue;
+        o->frame = o->frame >= o->frameCount ? 1 : o->frame + 1;
+        auto it = o->frameHooks.find(o->frame);
+        if (it == o->frameHooks.end())
+            continue;
+        auto hook = it->second; // the hook may remove its own clip
+        hook();
+    }
+}
+
+} // namespace rinkside::platform

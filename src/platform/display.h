@@ -1,0 +1,104 @@
+// The display model: what is on show, as the core last set it. The core
+// writes it; a front-end reads it and draws it (or a test inspects it).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/layout.h"
+
+namespace rinkside::platform {
+
+using ObjectId = std::int64_t;
+inline constexpr ObjectId kNoObject = -1;
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+bool overlaps(const Rect &a, const Rect &b);
+
+// A control of the screen on show, with the state the routines set on it.
+struct Control {
+    ControlSpec spec;
+    std::string text;
+    double alpha = 1.0;
+    Rect rect;
+    std::optional<std::uint32_t> tint;
+};
+
+// A picture or clip added at run time, on top of the screen's controls.
+struct RuntimeObject {
+    ObjectId id = kNoObject;
+    std::string className;
+    Rect rect;
+    double alpha = 1.0;
+    std::optional<std::uint32_t> tint;
+    int frame = 1;
+    int frameCount = 0; // 0: a still picture, never advances
+    bool playing = false;
+    std::map<int, std::function<void()>> frameHooks;
+};
+
+class Display {
+  public:
+    int screen() const { return screen_; }
+    const ScreenLayout *layout() const { return layout_; }
+
+    // Puts a screen's layout on show. A control whose name the previous
+    // screen also carried stays the same control and keeps its state.
+    void show(int screenNumber, const ScreenLayout &layout);
+
+    const std::vector<Control> &controls() const { return controls_; }
+    const Control *find(const std::string &name) const;
+    bool has(const std::string &name) const { return find(name) != nullptr; }
+    bool hasButton(const std::string &name) const;
+
+    // Writes go to the control of that name on the screen on show; a name
+    // the screen does not carry takes nothing.
+    void setText(const std::string &name, const std::string &text);
+    void setAlpha(const std::string &name, double alpha);
+    void setTint(const std::string &name, std::uint32_t rgb);
+    void setPosition(const std::string &name, int x, int y);
+    std::string text(const std::string &name) const;
+
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool on) { handCursor_ = on; }
+
+    // Run-time pictures and clips.
+    ObjectId addObject(const std::string &className, Rect rect, int frameCount = 0);
+    void removeObject(ObjectId id);
+    RuntimeObject *object(ObjectId id);
+    const std::vector<RuntimeObject> &objects() const { return objects_; }
+    void setObjectPosition(ObjectId id, int x, int y);
+    void setObjectTint(ObjectId id, std::uint32_t rgb);
+    // Runs `hook` when the clip shows `frame`.
+    void addFrameHook(ObjectId id, int frame, std::function<void()> hook);
+    // The clip shows no later frame and runs no hook again.
+    void stopClip(ObjectId id);
+    std::size_t playingClipCount() const;
+
+    // One display-frame tick: every playing clip that was on show before the
+    // tick advances one frame and runs that frame's hook. A clip added during
+    // the tick first advances on the next one.
+    void advanceClips();
+
+  private:
+    int screen_ = 0;
+    const ScreenLayout *layout_ = nullptr;
+    std::vector<Control> controls_;
+    std::vector<RuntimeObject> objects_;
+    ObjectId nextObjectId_ = 1;
+    bool handCursor_ = false;
+
+    Control *findMutable(const std::string &name);
+};
+
+} // namespace rinkside::platform

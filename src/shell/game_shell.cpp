@@ -1,0 +1,190 @@
+#include "shell/game_shell.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace rinkside {
+
+const std::vector<ScreenInfo> &screenTable() {
+    static const std::vector<ScreenInfo> table = {
+        {1, "", "Start-up"},
+        {2, "", "New game"},
+        {5, "home", "Home"},
+        {10, "", "Important instructions"},
+        {15, "teamandtactic", "Team and tactic, line 1"},
+        {17, "L2", "Team and tactic, line 2"},
+        {20, "L3", "Team and tactic, line 3"},
+        {23, "L4", "Team and tactic, line 4"},
+        {25, "trainingcamp", "Training camp"},
+        {35, "sellandbuyplayers", "Sell and buy players"},
+        {45, "buyplayers", "Buy players"},
+        {55, "sellplayers", "Sell players"},
+        {65, "stadium", "Stadium"},
+        {75, "stadium1", "Arena offer 1"},
+        {85, "stadium2", "Arena offer 2"},
+        {95, "stadium3", "Arena offer 3"},
+        {105, "stadium4", "Arena offer 4"},
+        {115, "stadium5", "Arena offer 5"},
+        {125, "stadionSell", "Sell arena"},
+        {135, "instructions", "Instructions"},
+        {136, "", "FAQ answer 1"},
+        {137, "", "FAQ answer 2"},
+        {138, "", "FAQ answer 3"},
+        {139, "", "FAQ answer 4"},
+        {140, "", "FAQ answer 5"},
+        {141, "", "FAQ answer 6"},
+        {142, "", "FAQ answer 7"},
+        {143, "", "FAQ answer 8"},
+        {144, "", "FAQ answer 9"},
+        {145, "playdollar", "Play dollar"},
+        {155, "playcup", "Play cup"},
+        {165, "cupTrophy", "Cup trophy"},
+        {167, "", "Restart"},
+        {175, "GameOver", "Game over"},
+        {185, "result", "Result"},
+        {195, "", "Match start"},
+        {196, "chance", "Chance phase"},
+        {205, "tilhvem", "Possession phase"},
+        {215, "spillerA", "Attack phase"},
+        {225, "spillerB", "Defence phase"},
+        {235, "Ascorer", "Goal scored"},
+        {245, "Bscorer", "Goal conceded"},
+        {255, "Amisses", "Own miss"},
+        {265, "Bmisses", "Opponent miss"},
+    };
+    return table;
+}
+
+int GameShell::numberOf(const std::string &label) {
+    if (label.empty())
+        return 0;
+    for (const auto &s : screenTable())
+        if (label == s.label)
+            return s.number;
+    return 0;
+}
+
+std::string GameShell::labelOf(int number) {
+    for (const auto &s : screenTable())
+        if (s.number == number)
+            return s.label;
+    return {};
+}
+
+bool GameShell::isScreen(int number) {
+    for (const auto &s : screenTable())
+        if (s.number == number)
+            return true;
+    return false;
+}
+
+GameShell::GameShell(platform::Platform &p, platform::Scheduler &s) : platform(p), scheduler(s) {
+    for (const auto &info : screenTable())
+        screens_[info.number];
+    installShellScreens(*this);
+    installLineupScreens(*this);
+    installManagementScreens(*this);
+    installCompetitionScreens(*this);
+    installMatchScreens(*this);
+    for (const auto &[number, screen] : screens_)
+        if (!screen.defined)
+            throw std::logic_error("screen " + std::to_string(number) + " has no entry routine");
+    scheduler.setPreFrame([this] { display.advanceClips(); });
+}
+
+GameShell::~GameShell() { scheduler.setPreFrame(nullptr); }
+
+void GameShell::start() { enter(1); }
+
+void GameShell::defineScreen(int number, platform::ScreenLayout layout, EntryRoutine entry) {
+    auto it = screens_.find(number);
+    if (it == screens_.end())
+        throw std::logic_error("no screen " + std::to_string(number) + " on the strip");
+    it->second.layout = std::move(layout);
+    it->second.entry = std::move(entry);
+    it->second.defined = true;
+}
+
+bool GameShell::screenDefined(int number) const {
+    auto it = screens_.find(number);
+    return it != screens_.end() && it->second.defined;
+}
+
+const platform::ScreenLayout &GameShell::layoutOf(int number) const { return screens_.at(number).layout; }
+
+void GameShell::enter(int number) {
+    auto it = screens_.find(number);
+    if (it == screens_.end())
+        throw std::logic_error("no screen " + std::to_string(number) + " on the strip");
+    display.show(number, it->second.layout);
+    // Copy: an entry routine may enter another screen before it returns.
+    EntryRoutine entry = it->second.entry;
+    if (entry)
+        entry(*this);
+}
+
+void GameShell::enter(const std::string &label) {
+    int number = numberOf(label);
+    if (number == 0)
+        throw std::logic_error("no screen labelled \"" + label + "\"");
+    enter(number);
+}
+
+void GameShell::press(const std::string &button) {
+    if (!display.hasButton(button))
+        return;
+    auto it = bindings_.find(button);
+    if (it == bindings_.end())
+        return;
+    // Copy: a handler leaves the screen and may bind further buttons.
+    std::vector<Binding> handlers = it->second;
+    int on = display.screen();
+    for (const auto &b : handlers) {
+        if (display.screen() != on)
+            break;
+        b.fn();
+    }
+}
+
+void GameShell::bind(const std::string &button, const std::string &handler, std::function<void()> fn) {
+    auto &list = bindings_[button];
+    for (const auto &b : list)
+        if (b.handler == handler)
+            return;
+    list.push_back({handler, std::move(fn)});
+}
+
+bool GameShell::isBound(const std::string &button) const {
+    auto it = bindings_.find(button);
+    return it != bindings_.end() && !it->second.empty();
+}
+
+std::size_t GameShell::bindingCount() const {
+    std::size_t n = 0;
+    for (const auto &[name, list] : bindings_)
+        n += list.size();
+    return n;
+}
+
+void GameShell::showMessage(const std::string &text) {
+    state.club.dyntxterror = text;
+    writeField("dyntxterrorDisplay", state.club.dyntxterror);
+}
+
+void GameShell::writeField(const std::string &field, const std::string &text) { display.setText(field, text); }
+
+void GameShell::writeNumber(const std::string &field, double value) { writeField(field, formatNumber(value)); }
+
+std::string formatNumber(double value) {
+    if (std::isnan(value))
+        return "0";
+    double r = std::round(value);
+    if (r == 0)
+        return "0"; // also -0
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", r);
+    return buf;
+}
+
+} // namespace rinkside

@@ -1,0 +1,37 @@
+// Small builders for screen layouts, so every screen shares one frame: the
+// Navigation bar down the left, a title and the Play clock along the top,
+// the message line along the bottom and the content area between.
+#pragma once
+
+#include <string>
+
+#include "platform/layout.h"
+
+namespace rinkside::layout {
+
+// The content area right of the Navigation bar.
+inline constexpr int kContentLeft = 144;
+inline constexpr int kContentTop = 46;
+inline constexpr int kContentRight = 792;
+inline constexpr int kContentBottom = 408;
+
+// A layout with a backdrop, a title and the Play clock field.
+platform::ScreenLayout frame(const std::string &title, const std::string &background = "bg_boards");
+
+// The message line `dyntxterrorDisplay`, wrapping, along the bottom.
+void addMessageLine(platform::ScreenLayout &l, int x = kContentLeft, int y = 414, int w = 648, int h = 60);
+
+platform::ControlSpec &addButton(platform::ScreenLayout &l, const std::string &name, int x, int y, int w, int h,
+                                 const std::string &label, const std::string &art = "button");
+platform::ControlSpec &addField(platform::ScreenLayout &l, const std::string &name, int x, int y, int w, int h,
+                                int fontSize = 16, platform::TextAlign align = platform::TextAlign::Left);
+// A static text; its name starts with "text_" so it never clashes with a
+// field the game writes.
+platform::ControlSpec &addText(platform::ScreenLayout &l, const std::string &name, int x, int y, int w, int h,
+                               const std::string &text, int fontSize = 16, bool wrap = false);
+platform::ControlSpec &addPicture(platform::ScreenLayout &l, const std::string &name, int x, int y, int w, int h,
+                                  const std::string &art, double alpha = 1.0);
+platform::ControlSpec &addPanel(platform::ScreenLayout &l, const std::string &name, int x, int y, int w, int h,
+                                const std::string &art = "panel");
+
+} // namespace rinkside::layout

@@ -1,0 +1,379 @@
+#include "scenario.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "platform/headless.h"
+#include "platform/scheduler.h"
+#include "shell/game_shell.h"
+
+namespace rinkside::scenario {
+
+namespace {
+
+bool splitWords(const std::string &line, std::vector<std::string> &words, std::string &error) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#')
+            break;
+        if (c == '"') {
+            std::string text;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '\\') {
+                    if (i >= line.size())
+                        break;
+                    char e = line[i++];
+                    if (e != '"' && e != '\\') {
+                        error = std::string("unknown escape \\") + e;
+                        return false;
+                    }
+                    text += e;
+                } else if (d == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    text += d;
+                }
+            }
+            if (!closed) {
+                error = "unterminated quoted text";
+                return false;
+            }
+            // Mark quoted words so "expect field" can tell "" from nothing.
+            words.push_back("\x01" + text);
+            continue;
+        }
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        words.push_back(line.substr(start, i - start));
+    }
+    return true;
+}
+
+bool isQuoted(const std::string &w) { return !w.empty() && w[0] == '\x01'; }
+std::string unquoted(const std::string &w) { return isQuoted(w) ? w.substr(1) : w; }
+
+bool parseInt(const std::string &w, long long &v) {
+    if (w.empty() || isQuoted(w))
+        return false;
+    const char *b = w.data();
+    const char *e = b + w.size();
+    auto [p, ec] = std::from_chars(b, e, v);
+    return ec == std::errc() && p == e;
+}
+
+bool parseReal(const std::string &w, double &v) {
+    if (w.empty() || isQuoted(w))
+        return false;
+    std::istringstream in(w);
+    in >> v;
+    return !in.fail() && in.eof() && std::isfinite(v);
+}
+
+bool parseTint(const std::string &w, long long &v) {
+    if (w.size() > 2 && (w.rfind("0x", 0) == 0 || w.rfind("0X", 0) == 0)) {
+        auto [p, ec] = std::from_chars(w.data() + 2, w.data() + w.size(), v, 16);
+        return ec == std::errc() && p == w.data() + w.size() && v >= 0 && v <= 0xFFFFFF;
+    }
+    return parseInt(w, v) && v >= 0 && v <= 0xFFFFFF;
+}
+
+int screenNumber(const std::string &w) {
+    long long n = 0;
+    if (parseInt(w, n))
+        return GameShell::isScreen(static_cast<int>(n)) ? static_cast<int>(n) : 0;
+    return GameShell::numberOf(unquoted(w));
+}
+
+// Checks one command's shape; returns an empty text when it is fine.
+std::string check(const std::vector<std::string> &w) {
+    const std::string &cmd = w[0];
+    auto count = [&](std::size_t n) { return w.size() == n; };
+    long long i = 0;
+    double r = 0;
+    if (cmd == "random") {
+        if (w.size() < 2)
+            return "random needs values or 'const V'";
+        std::size_t from = 1;
+        if (w[1] == "const") {
+            if (!count(3))
+                return "random const takes one value";
+            from = 2;
+        }
+        for (std::size_t k = from; k < w.size(); ++k)
+            if (!parseReal(w[k], r) || r < 0 || r >= 1)
+                return "random value '" + unquoted(w[k]) + "' is not in [0, 1)";
+        return "";
+    }
+    if (cmd == "clock")
+        return count(2) && parseInt(w[1], i) && i >= INT32_MIN && i <= INT32_MAX ? "" : "clock takes a 32-bit reading";
+    if (cmd == "press")
+        return count(2) && !isQuoted(w[1]) ? "" : "press takes a button name";
+    if (cmd == "advance")
+        return count(2) && parseInt(w[1], i) && i >= 0 ? "" : "advance takes milliseconds";
+    if (cmd == "until") {
+        if (!count(3))
+            return "until takes a screen and milliseconds";
+        if (screenNumber(w[1]) == 0)
+            return "no screen '" + unquoted(w[1]) + "'";
+        return parseInt(w[2], i) && i >= 0 ? "" : "until takes milliseconds";
+    }
+    if (cmd == "enter")
+        return count(2) && screenNumber(w[1]) != 0 ? "" : "enter takes a screen label or number";
+    if (cmd == "print") {
+        if (count(2) && (w[1] == "screen" || w[1] == "fields"))
+            return "";
+        if (count(3) && w[1] == "field")
+            return "";
+        return "print takes 'screen', 'fields' or 'field NAME'";
+    }
+    if (cmd == "expect") {
+        if (w.size() < 2)
+            return "expect what?";
+        const std::string &what = w[1];
+        if (what == "screen")
+            return count(3) && screenNumber(w[2]) != 0 ? "" : "expect screen takes a screen";
+        if (what == "field")
+            return count(4) && isQuoted(w[3]) ? "" : "expect field takes a name and a quoted text";
+        if (what == "alpha")
+            return count(4) && parseReal(w[3], r) ? "" : "expect alpha takes a name and a value";
+        if (what == "tint")
+            return count(4) && parseTint(w[3], i) ? "" : "expect tint takes a name and 0xRRGGBB";
+        if (what == "sound" || what == "objects")
+            return count(4) && parseInt(w[3], i) && i >= 0 ? "" : "expect " + what + " takes a name and a count";
+        if (what == "draws" || what == "adverts" || what == "browser" || what == "timers" || what == "framehandlers")
+            return count(3) && parseInt(w[2], i) && i >= 0 ? "" : "expect " + what + " takes a count";
+        return "unknown expectation '" + what + "'";
+    }
+    return "unknown command '" + cmd + "'";
+}
+
+std::string numberText(double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+
+} // namespace
+
+std::string quote(const std::string &text) {
+    std::string q = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+ParseResult parse(const std::string &text) {
+    ParseResult result;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        Command c;
+        c.line = number;
+        std::string error;
+        if (!splitWords(line, c.words, error)) {
+            result.ok = false;
+            result.errorLine = number;
+            result.error = error;
+            return result;
+        }
+        if (c.words.empty())
+            continue;
+        error = check(c.words);
+        if (!error.empty()) {
+            result.ok = false;
+            result.errorLine = number;
+            result.error = error;
+            return result;
+        }
+        result.commands.push_back(std::move(c));
+    }
+    return result;
+}
+
+Session::Session()
+    : platform_(std::make_unique<platform::HeadlessPlatform>()), scheduler_(std::make_unique<platform::Scheduler>()),
+      shell_(std::make_unique<GameShell>(*platform_, *scheduler_)) {}
+
+Session::~Session() = default;
+
+GameShell &Session::shell() { return *shell_; }
+
+void Session::startIfNeeded() {
+    if (started_)
+        return;
+    started_ = true;
+    shell_->start();
+}
+
+int run(const std::vector<Command> &commands, Session &session, std::ostream &out, std::ostream &err) {
+    for (const Command &c : commands) {
+        const auto &w = c.words;
+        auto fail = [&](const std::string &expected, const std::string &actual) {
+            err << "line " << c.line << ": expected " << expected << ", got " << actual << "\n";
+            return kFailed;
+        };
+        try {
+            const std::string &cmd = w[0];
+            if (cmd == "random") {
+                if (w[1] == "const") {
+                    double v = 0;
+                    parseReal(w[2], v);
+                    session.platform().setRandomConstant(v);
+                } else {
+                    for (std::size_t k = 1; k < w.size(); ++k) {
+                        double v = 0;
+                        parseReal(w[k], v);
+                        session.platform().queueRandom(v);
+                    }
+                }
+                continue;
+            }
+            if (cmd == "clock") {
+                long long v = 0;
+                parseInt(w[1], v);
+                session.scheduler().setClockReading(static_cast<std::int32_t>(v));
+                continue;
+            }
+            session.startIfNeeded();
+            GameShell &shell = session.shell();
+            platform::Scheduler &sched = session.scheduler();
+            if (cmd == "press") {
+                shell.press(w[1]);
+            } else if (cmd == "advance") {
+                long long ms = 0;
+                parseInt(w[1], ms);
+                sched.advanceTo(sched.time() + ms);
+            } else if (cmd == "until") {
+                int target = screenNumber(w[1]);
+                long long ms = 0;
+                parseInt(w[2], ms);
+                std::int64_t limit = sched.time() + ms;
+                while (shell.screen() != target && sched.runNext(limit)) {
+                }
+                if (shell.screen() != target)
+                    return fail("screen " + unquoted(w[1]) + " within " + w[2] + " ms",
+                                "screen " + std::to_string(shell.screen()));
+            } else if (cmd == "enter") {
+                shell.enter(screenNumber(w[1]));
+            } else if (cmd == "print") {
+                if (w[1] == "screen") {
+                    std::string label = GameShell::labelOf(shell.screen());
+                    out << "screen " << shell.screen() << (label.empty() ? "" : " " + label) << "\n";
+                } else if (w[1] == "field") {
+                    out << w[2] << "=" << quote(shell.display.text(w[2])) << "\n";
+                } else {
+                    std::vector<std::string> lines;
+                    for (const auto &ctl : shell.display.controls())
+                        if (ctl.spec.kind == platform::ControlKind::Text && ctl.spec.name.rfind("text_", 0) != 0)
+                            lines.push_back(ctl.spec.name + "=" + quote(ctl.text));
+                    std::sort(lines.begin(), lines.end());
+                    for (const auto &l : lines)
+                        out << l << "\n";
+                }
+            } else if (cmd == "expect") {
+                const std::string &what = w[1];
+                auto &p = session.platform();
+                auto countCheck = [&](long long actual) {
+                    long long want = 0;
+                    parseInt(w.back(), want);
+                    return want == actual ? kPassed : fail(what + " " + std::to_string(want), std::to_string(actual));
+                };
+                int r = kPassed;
+                if (what == "screen") {
+                    int want = screenNumber(w[2]);
+                    if (shell.screen() != want)
+                        r = fail("screen " + std::to_string(want), "screen " + std::to_string(shell.screen()));
+                } else if (what == "field") {
+                    const auto *ctl = shell.display.find(w[2]);
+                    std::string want = unquoted(w[3]);
+                    if (ctl == nullptr)
+                        r = fail("field " + w[2] + " " + quote(want),
+                                 "no such field on screen " + std::to_string(shell.screen()));
+                    else if (ctl->text != want)
+                        r = fail("field " + w[2] + " " + quote(want), quote(ctl->text));
+                } else if (what == "alpha") {
+                    const auto *ctl = shell.display.find(w[2]);
+                    double want = 0;
+                    parseReal(w[3], want);
+                    if (ctl == nullptr)
+                        r = fail("alpha " + w[2] + " " + w[3], "no such control");
+                    else if (std::fabs(ctl->alpha - want) > 1e-9)
+                        r = fail("alpha " + w[2] + " " + w[3], numberText(ctl->alpha));
+                } else if (what == "tint") {
+                    const auto *ctl = shell.display.find(w[2]);
+                    long long want = 0;
+                    parseTint(w[3], want);
+                    auto hex = [](long long v) {
+                        char buf[16];
+                        std::snprintf(buf, sizeof buf, "0x%06llX", v);
+                        return std::string(buf);
+                    };
+                    if (ctl == nullptr)
+                        r = fail("tint " + w[2] + " " + hex(want), "no such control");
+                    else if (!ctl->tint)
+                        r = fail("tint " + w[2] + " " + hex(want), "no tint");
+                    else if (static_cast<long long>(*ctl->tint) != want)
+                        r = fail("tint " + w[2] + " " + hex(want), hex(*ctl->tint));
+                } else if (what == "sound") {
+                    r = countCheck(p.timesPlayed(w[2]));
+                } else if (what == "objects") {
+                    long long n = 0;
+                    for (const auto &o : shell.display.objects())
+                        if (o.className == w[2])
+                            ++n;
+                    r = countCheck(n);
+                } else if (what == "draws") {
+                    r = countCheck(static_cast<long long>(p.draws()));
+                } else if (what == "adverts") {
+                    r = countCheck(p.advertShows());
+                } else if (what == "browser") {
+                    r = countCheck(static_cast<long long>(p.urlsOpened().size()));
+                } else if (what == "timers") {
+                    r = countCheck(static_cast<long long>(sched.runningTimerCount()));
+                } else if (what == "framehandlers") {
+                    r = countCheck(static_cast<long long>(sched.frameHandlerCount()));
+                }
+                if (r != kPassed)
+                    return r;
+            }
+        } catch (const platform::RandomExhausted &) {
+            err << "line " << c.line << ": a random draw found no scripted value (queue one with 'random')\n";
+            return kFailed;
+        } catch (const std::exception &e) {
+            err << "line " << c.line << ": " << e.what() << "\n";
+            return kFailed;
+        }
+    }
+    return kPassed;
+}
+
+int runScript(const std::string &text, std::ostream &out, std::ostream &err) {
+    ParseResult parsed = parse(text);
+    if (!parsed.ok) {
+        err << "line " << parsed.errorLine << ": " << parsed.error << "\n";
+        return kBadScript;
+    }
+    Session session;
+    return run(parsed.commands, session, out, err);
+}
+
+} // namespace rinkside::scenario
