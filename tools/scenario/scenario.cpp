@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/scheduler.h"
 #include "shell/game_shell.h"
+#include "state_fields.h"
 
 namespace rinkside::scenario {
 
@@ -98,6 +99,16 @@ int screenNumber(const std::string &w) {
     return GameShell::numberOf(unquoted(w));
 }
 
+// 0: no such state field; 1: a number; 2: a text.
+int knownField(const std::string &w) {
+    static GameState probe;
+    static const StateFields fields = stateFields(probe);
+    auto it = fields.find(unquoted(w));
+    if (it == fields.end())
+        return 0;
+    return std::holds_alternative<std::string *>(it->second) ? 2 : 1;
+}
+
 // Checks one command's shape; returns an empty text when it is fine.
 std::string check(const std::vector<std::string> &w) {
     const std::string &cmd = w[0];
@@ -131,6 +142,16 @@ std::string check(const std::vector<std::string> &w) {
             return "no screen '" + unquoted(w[1]) + "'";
         return parseInt(w[2], i) && i >= 0 ? "" : "until takes milliseconds";
     }
+    if (cmd == "set") {
+        if (!count(3))
+            return "set takes a field and a value";
+        int kind = knownField(w[1]);
+        if (kind == 0)
+            return "no state field '" + unquoted(w[1]) + "'";
+        if (kind == 2)
+            return isQuoted(w[2]) ? "" : "set " + w[1] + " takes a quoted text";
+        return parseReal(w[2], r) ? "" : "set " + w[1] + " takes a number";
+    }
     if (cmd == "enter")
         return count(2) && screenNumber(w[1]) != 0 ? "" : "enter takes a screen label or number";
     if (cmd == "print") {
@@ -148,6 +169,16 @@ std::string check(const std::vector<std::string> &w) {
             return count(3) && screenNumber(w[2]) != 0 ? "" : "expect screen takes a screen";
         if (what == "field")
             return count(4) && isQuoted(w[3]) ? "" : "expect field takes a name and a quoted text";
+        if (what == "value") {
+            if (!count(4))
+                return "expect value takes a field and a value";
+            int kind = knownField(w[2]);
+            if (kind == 0)
+                return "no state field '" + unquoted(w[2]) + "'";
+            if (kind == 2)
+                return isQuoted(w[3]) ? "" : "expect value " + w[2] + " takes a quoted text";
+            return parseReal(w[3], r) ? "" : "expect value " + w[2] + " takes a number";
+        }
         if (what == "alpha")
             return count(4) && parseReal(w[3], r) ? "" : "expect alpha takes a name and a value";
         if (what == "tint")
@@ -272,6 +303,19 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
                 if (shell.screen() != target)
                     return fail("screen " + unquoted(w[1]) + " within " + w[2] + " ms",
                                 "screen " + std::to_string(shell.screen()));
+            } else if (cmd == "set") {
+                StateFields fields = stateFields(shell.state);
+                FieldRef ref = fields.at(w[1]);
+                if (auto *text = std::get_if<std::string *>(&ref)) {
+                    **text = unquoted(w[2]);
+                } else {
+                    double v = 0;
+                    parseReal(w[2], v);
+                    if (auto *real = std::get_if<double *>(&ref))
+                        **real = v;
+                    else
+                        *std::get<std::int32_t *>(ref) = static_cast<std::int32_t>(v);
+                }
             } else if (cmd == "enter") {
                 shell.enter(screenNumber(w[1]));
             } else if (cmd == "print") {
@@ -310,6 +354,24 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
                                  "no such field on screen " + std::to_string(shell.screen()));
                     else if (ctl->text != want)
                         r = fail("field " + w[2] + " " + quote(want), quote(ctl->text));
+                } else if (what == "value") {
+                    StateFields fields = stateFields(shell.state);
+                    FieldRef ref = fields.at(w[2]);
+                    if (auto *text = std::get_if<std::string *>(&ref)) {
+                        std::string want = unquoted(w[3]);
+                        if (**text != want)
+                            r = fail("value " + w[2] + " " + quote(want), quote(**text));
+                    } else {
+                        double want = 0;
+                        parseReal(w[3], want);
+                        double actual = 0;
+                        if (auto *real = std::get_if<double *>(&ref))
+                            actual = **real;
+                        else
+                            actual = *std::get<std::int32_t *>(ref);
+                        if (actual != want)
+                            r = fail("value " + w[2] + " " + w[3], numberText(actual));
+                    }
                 } else if (what == "alpha") {
                     const auto *ctl = shell.display.find(w[2]);
                     double want = 0;
