@@ -9,6 +9,8 @@ double HeadlessPlatform::random() {
         queue_.pop_front();
     } else if (constant_) {
         v = *constant_;
+    } else if (fallback_) {
+        v = fallback_();
     } else {
         throw RandomExhausted();
     }
@@ -18,6 +20,7 @@ double HeadlessPlatform::random() {
         v = 0.0;
     if (v >= 1.0)
         v = 0.9999999999999999;
+    drawLog_.push_back(v);
     return v;
 }
 

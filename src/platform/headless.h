@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,11 @@ class HeadlessPlatform : public Platform {
     // a draw with neither throws RandomExhausted.
     void queueRandom(double value) { queue_.push_back(value); }
     void setRandomConstant(double value) { constant_ = value; }
+    // Draws with an empty queue and no constant come from here instead of
+    // failing (seeded random play).
+    void setRandomFallback(std::function<double()> source) { fallback_ = std::move(source); }
+    // Every value drawn so far, in order.
+    const std::vector<double> &drawLog() const { return drawLog_; }
     void clearRandom() {
         queue_.clear();
         constant_.reset();
@@ -58,6 +64,8 @@ class HeadlessPlatform : public Platform {
   private:
     std::deque<double> queue_;
     std::optional<double> constant_;
+    std::function<double()> fallback_;
+    std::vector<double> drawLog_;
     std::size_t draws_ = 0;
     ChannelId nextChannel_ = 1;
     std::map<ChannelId, double> playing_; // channel -> volume

@@ -1,0 +1,39 @@
+// Turns bytes into presses and clock advances on the headless game.
+// Byte pairs: (op, arg). op % 4 < 3 presses button arg % n of the screen on
+// show; otherwise the clock moves on by arg * 50 ms. The first eight bytes
+// seed the game's random source.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "scenario.h"
+#include "shell/game_shell.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    std::uint64_t seed = 0;
+    std::memcpy(&seed, data, size < 8 ? size : 8);
+    std::mt19937_64 rng(seed);
+    rinkside::scenario::Session session;
+    session.platform().setRandomFallback([&rng] { return std::uniform_real_distribution<double>(0, 1)(rng); });
+    session.startIfNeeded();
+    rinkside::GameShell &shell = session.shell();
+    for (std::size_t i = 8; i + 1 < size; i += 2) {
+        std::uint8_t op = data[i];
+        std::uint8_t arg = data[i + 1];
+        if (op % 4 < 3) {
+            std::vector<std::string> buttons;
+            for (const auto &c : shell.display.controls())
+                if (c.spec.kind == rinkside::platform::ControlKind::Button)
+                    buttons.push_back(c.spec.name);
+            if (!buttons.empty())
+                shell.press(buttons[arg % buttons.size()]);
+        } else {
+            session.scheduler().advanceTo(session.scheduler().time() + 50 * static_cast<std::int64_t>(arg));
+        }
+    }
+    return 0;
+}

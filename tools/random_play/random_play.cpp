@@ -1,0 +1,232 @@
+#include "random_play.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "platform/headless.h"
+#include "scenario.h"
+#include "shell/game_shell.h"
+
+namespace rinkside::randomplay {
+
+namespace {
+
+// Bounds on what may pile up over a long game.
+constexpr std::size_t kMaxTimers = 6;
+constexpr std::size_t kMaxFrameHandlers = 8;
+constexpr std::size_t kMaxObjects = 12;
+// A match lasts 15 s plus the chance under way: a wait of at most 5 s and
+// one clip of at most 110 frames.
+constexpr std::int64_t kMaxMatchMs = 30000;
+
+bool isMatchScreen(int n) { return n >= 195 && n <= 265; }
+
+std::multiset<std::string> players(const GameState &s) {
+    std::multiset<std::string> names;
+    auto add = [&](const PlayerEntry &e) {
+        if (!e.name.empty() && e.name != "-")
+            names.insert(e.name + "|" + std::to_string(e.rating));
+    };
+    add(s.goalKeeper);
+    for (const auto &l : s.lines)
+        for (const auto &e : l.slots)
+            add(e);
+    for (const auto &e : s.bench)
+        add(e);
+    add(s.inField);
+    add(s.outField);
+    return names;
+}
+
+// A shown number must be a plain whole decimal: no fraction, no exponent,
+// no nan or inf.
+bool badNumberText(const std::string &t) {
+    auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    auto letter = [&](std::size_t i) {
+        return i < t.size() && ((t[i] >= 'a' && t[i] <= 'z') || (t[i] >= 'A' && t[i] <= 'Z'));
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!digit(i)) {
+            for (const char *word : {"nan", "inf", "NaN", "Inf"}) {
+                std::size_t n = std::char_traits<char>::length(word);
+                if (t.compare(i, n, word) == 0 && (i == 0 || !letter(i - 1)) && !letter(i + n))
+                    return true;
+            }
+            continue;
+        }
+        if (t[i + 1 < t.size() ? i + 1 : i] == '.' && digit(i + 2))
+            return true;
+        if (i + 1 < t.size() && (t[i + 1] == 'e' || t[i + 1] == 'E')) {
+            std::size_t j = i + 2;
+            if (j < t.size() && (t[j] == '+' || t[j] == '-'))
+                ++j;
+            if (digit(j))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string fmt(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+} // namespace
+
+std::string checkInvariants(scenario::Session &session, Watch &watch, bool pressedMarketButton) {
+    GameShell &shell = session.shell();
+    const GameState &s = shell.state;
+    platform::Scheduler &sched = session.scheduler();
+    if (!GameShell::isScreen(shell.screen()))
+        return "screen " + std::to_string(shell.screen()) + " is on no place";
+
+    double money = s.club.gameMoney;
+    if (!(money >= 0) || money != std::floor(money))
+        return "money is " + fmt(money);
+
+    for (const auto &c : shell.display.controls()) {
+        if (c.spec.kind != platform::ControlKind::Text)
+            continue;
+        if (badNumberText(c.text))
+            return "field " + c.spec.name + " shows \"" + c.text + "\"";
+    }
+
+    int onIce = 0;
+    for (const auto &l : s.lines) {
+        if (l.farve != 0 && l.farve != 1)
+            return "an on-ice flag is " + fmt(l.farve);
+        onIce += static_cast<int>(l.farve);
+    }
+    if (onIce != 1)
+        return std::to_string(onIce) + " own lines on the ice";
+
+    auto now = players(s);
+    long count = static_cast<long>(now.size());
+    if (watch.players >= 0 && count != watch.players) {
+        bool oneMore = count == watch.players + 1 || count == watch.players - 1;
+        if (!(pressedMarketButton && oneMore))
+            return "players went from " + std::to_string(watch.players) + " to " + std::to_string(count) +
+                   " after pressing " + watch.lastPress;
+    }
+    watch.players = count;
+
+    bool clockRuns = sched.timerRunning(s.timers.countdownTimer);
+    if ((shell.screen() == 165 || shell.screen() == 167) && clockRuns)
+        return "the Play clock runs after the trophy";
+    if (sched.timerCount() > kMaxTimers)
+        return std::to_string(sched.timerCount()) + " timers exist";
+    if (sched.frameHandlerCount() > kMaxFrameHandlers)
+        return std::to_string(sched.frameHandlerCount()) + " frame handlers are registered";
+    if (shell.display.objects().size() > kMaxObjects)
+        return std::to_string(shell.display.objects().size()) + " run-time objects are on show";
+
+    if (isMatchScreen(shell.screen())) {
+        if (watch.matchStartedAt < 0)
+            watch.matchStartedAt = sched.time();
+        if (sched.time() - watch.matchStartedAt > kMaxMatchMs)
+            return "a match has run " + std::to_string(sched.time() - watch.matchStartedAt) + " ms";
+    } else {
+        watch.matchStartedAt = -1;
+    }
+    return {};
+}
+
+Result play(const Options &options) {
+    Result result;
+    std::mt19937_64 rng(options.seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+
+    scenario::Session session;
+    platform::HeadlessPlatform &p = session.platform();
+    std::mt19937_64 gameRng(options.seed * 7919 + 17);
+    p.setRandomFallback([&gameRng] { return std::uniform_real_distribution<double>(0.0, 1.0)(gameRng); });
+
+    std::ostringstream script;
+    script << "# random play, seed " << options.seed << "\n";
+    std::size_t drawsBefore = 0;
+    auto flushDraws = [&](std::ostringstream &step) {
+        const auto &log = p.drawLog();
+        if (log.size() == drawsBefore)
+            return;
+        std::ostringstream line;
+        line << "random";
+        for (std::size_t i = drawsBefore; i < log.size(); ++i)
+            line << " " << fmt(log[i]);
+        script << line.str() << "\n" << step.str();
+        drawsBefore = log.size();
+        step.str("");
+    };
+
+    std::ostringstream first;
+    session.startIfNeeded();
+    flushDraws(first);
+    Watch watch;
+    std::string problem = checkInvariants(session, watch, false);
+    int lastScreen = session.shell().screen();
+
+    for (long step = 1; step <= options.steps && problem.empty(); ++step) {
+        GameShell &shell = session.shell();
+        std::ostringstream line;
+        bool market = false;
+        double r = unit(rng);
+        std::vector<std::string> buttons;
+        for (const auto &c : shell.display.controls())
+            if (c.spec.kind == platform::ControlKind::Button)
+                buttons.push_back(c.spec.name);
+        if (r < 0.6 && !buttons.empty()) {
+            const std::string &b = buttons[static_cast<std::size_t>(unit(rng) * static_cast<double>(buttons.size()))];
+            line << "press " << b << "\n";
+            std::string lower = b;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char ch) { return std::tolower(ch); });
+            market = lower.find("buy") != std::string::npos || lower.find("sell") != std::string::npos;
+            watch.lastPress = b;
+            ++result.presses;
+            try {
+                shell.press(b);
+            } catch (const std::exception &e) {
+                problem = std::string("pressing ") + b + " threw: " + e.what();
+            }
+        } else {
+            long ms = r < 0.9 ? 1 + static_cast<long>(unit(rng) * 1500) : 1 + static_cast<long>(unit(rng) * 20000);
+            line << "advance " << ms << "\n";
+            try {
+                session.scheduler().advanceTo(session.scheduler().time() + ms);
+            } catch (const std::exception &e) {
+                problem = std::string("advancing threw: ") + e.what();
+            }
+        }
+        std::ostringstream pending;
+        pending << line.str();
+        flushDraws(pending);
+        script << pending.str();
+        if (problem.empty())
+            problem = checkInvariants(session, watch, market);
+        int screen = session.shell().screen();
+        if (screen != lastScreen) {
+            if (screen == 185)
+                ++result.matches;
+            if (screen == 5 && (lastScreen == 165 || lastScreen == 167 || lastScreen == 175 || lastScreen == 2))
+                ++result.newGames;
+            lastScreen = screen;
+        }
+        if (!problem.empty()) {
+            result.ok = false;
+            result.step = step;
+            result.message = problem;
+        }
+    }
+    script << "# end of run\nprint screen\n";
+    result.script = script.str();
+    return result;
+}
+
+} // namespace rinkside::randomplay
