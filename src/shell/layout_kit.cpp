@@ -33,35 +33,37 @@ void addMessageLine(ScreenLayout &l, int x, int y, int w, int h) {
     c.art = "message_bar";
 }
 
-ControlSpec &addButton(ScreenLayout &l, const std::string &name, int x, int y, int w, int h, const std::string &label,
-                       const std::string &art) {
+namespace {
+
+ControlSpec &place(ScreenLayout &l, const std::string &name, ControlKind kind, int x, int y, int w, int h) {
     ControlSpec c;
     c.name = name;
-    c.kind = ControlKind::Button;
+    c.kind = kind;
     c.x = x;
     c.y = y;
     c.w = w;
     c.h = h;
-    c.text = label;
-    c.art = art;
-    c.align = platform::TextAlign::Center;
     l.controls.push_back(c);
     return l.controls.back();
 }
 
+} // namespace
+
+ControlSpec &addButton(ScreenLayout &l, const std::string &name, int x, int y, int w, int h, const std::string &label,
+                       const std::string &art) {
+    ControlSpec &c = place(l, name, ControlKind::Button, x, y, w, h);
+    c.text = label;
+    c.art = art;
+    c.align = platform::TextAlign::Center;
+    return c;
+}
+
 ControlSpec &addField(ScreenLayout &l, const std::string &name, int x, int y, int w, int h, int fontSize,
                       platform::TextAlign align) {
-    ControlSpec c;
-    c.name = name;
-    c.kind = ControlKind::Text;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
+    ControlSpec &c = place(l, name, ControlKind::Text, x, y, w, h);
     c.fontSize = fontSize;
     c.align = align;
-    l.controls.push_back(c);
-    return l.controls.back();
+    return c;
 }
 
 ControlSpec &addText(ScreenLayout &l, const std::string &name, int x, int y, int w, int h, const std::string &text,
@@ -74,30 +76,16 @@ ControlSpec &addText(ScreenLayout &l, const std::string &name, int x, int y, int
 
 ControlSpec &addPicture(ScreenLayout &l, const std::string &name, int x, int y, int w, int h, const std::string &art,
                         double alpha) {
-    ControlSpec c;
-    c.name = name;
-    c.kind = ControlKind::Picture;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
+    ControlSpec &c = place(l, name, ControlKind::Picture, x, y, w, h);
     c.art = art;
     c.alpha = alpha;
-    l.controls.push_back(c);
-    return l.controls.back();
+    return c;
 }
 
 ControlSpec &addPanel(ScreenLayout &l, const std::string &name, int x, int y, int w, int h, const std::string &art) {
-    ControlSpec c;
-    c.name = "panel_" + name;
-    c.kind = ControlKind::Panel;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
+    ControlSpec &c = place(l, "panel_" + name, ControlKind::Panel, x, y, w, h);
     c.art = art;
-    l.controls.push_back(c);
-    return l.controls.back();
+    return c;
 }
 
 } // namespace rinkside::layout
