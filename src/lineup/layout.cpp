@@ -58,6 +58,7 @@ void addSlots(platform::ScreenLayout &l, const ScreenNames &names) {
         platform::ControlSpec &tag = layout::addText(l, "slotTag" + std::to_string(slot), kCardLeft + 8, y + 12, 32, 20,
                                                      kSlotTags[slot - 1], 13);
         tag.color = kDim;
+        tag.align = TextAlign::Center;
         addPlayerFields(l, slotPositionField(names.line, slot), slotNameField(names.line, slot),
                         slotRatingField(names.line, slot), kCardLeft + 42, y + 10, 200, 17);
     }
@@ -107,9 +108,9 @@ void addHolding(platform::ScreenLayout &l, const ScreenNames &names) {
         platform::ControlSpec &cap =
             layout::addText(l, std::string("holding") + b.caption, kRightLeft + 8, y + 1, 100, 15, b.caption, 11);
         cap.color = kDim;
-        layout::addField(l, b.pos, kRightLeft + 6, y + 17, 24, 24, 15, TextAlign::Center);
-        layout::addField(l, b.name, kRightLeft + 32, y + 17, 148, 24, 15);
-        layout::addField(l, b.rating, kRightLeft + 182, y + 17, 40, 24, 15, TextAlign::Right);
+        layout::addField(l, b.pos, kRightLeft + 6, y + 17, 24, 24, 14, TextAlign::Center);
+        layout::addField(l, b.name, kRightLeft + 32, y + 17, 148, 24, 14);
+        layout::addField(l, b.rating, kRightLeft + 182, y + 17, 40, 24, 14, TextAlign::Right);
         layout::addButton(l, b.button, kRightLeft + 228, y, 70, 44, b.label, "button_small").fontSize = 14;
     }
 }
