@@ -30,17 +30,17 @@ void pressSlot(GameShell &shell, int line, int slot) {
     const ScreenNames &names = namesOfLine(line);
     s.club.dyntxterror.clear();
 
-    int selected = 0;
-    for (int j = 1; j <= 6; ++j)
-        if (flag(s, j) == kSelected) {
-            selected = j;
-            break;
-        }
+    bool anySelected = false;
+    for (const std::string &f : s.slotSelection)
+        anySelected |= f == kSelected;
 
-    if (selected == 0) {
+    if (!anySelected) {
         shell.display.setAlpha(slotButton(names, slot), 0.5);
         flag(s, slot) = kSelected;
-    } else if (selected != slot) {
+    } else if (flag(s, slot) != kSelected) {
+        int selected = 1;
+        while (selected == slot || flag(s, selected) != kSelected)
+            ++selected;
         std::swap(slotOf(s, line, slot), slotOf(s, line, selected));
         shell.alletaktikker(line);
         deselect(shell, names, selected);

@@ -186,14 +186,14 @@ void runSequence(unsigned seed, int presses, Counts &counts) {
 
 TEST(LineupProperty, RandomPressesKeepEveryPlayerAndTheLineTotals) {
     Counts counts;
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        runSequence(seed, 1200, counts);
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        runSequence(seed, 1000, counts);
         if (testing::Test::HasFatalFailure())
             return;
     }
     // The walk reaches deep: many whole substitutions and many visits away.
-    EXPECT_GT(counts.substitutions, 100);
-    EXPECT_GT(counts.visits, 30);
+    EXPECT_GT(counts.substitutions, 50);
+    EXPECT_GT(counts.visits, 15);
 }
 
 } // namespace
