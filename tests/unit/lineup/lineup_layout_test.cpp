@@ -206,12 +206,12 @@ TEST(LineupLayout, SharedNamesTakeTheCardsPlaceAndText) {
     ASSERT_EQ(shell.screen(), 15);
     for (const char *name : {"defenseTotalLine1Display", "line1TotalDisplay", "text_title"}) {
         SCOPED_TRACE(name);
-        const ControlSpec *spec = shell.layoutOf(15).find(name);
+        const ControlSpec *placed = shell.layoutOf(15).find(name);
         const platform::Control *shown = shell.display.find(name);
-        ASSERT_NE(spec, nullptr);
+        ASSERT_NE(placed, nullptr);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->rect.x, spec->x);
-        EXPECT_EQ(shown->rect.y, spec->y);
+        EXPECT_EQ(shown->rect.x, placed->x);
+        EXPECT_EQ(shown->rect.y, placed->y);
     }
     EXPECT_EQ(shell.display.text("text_title"), "Team and tactic - line 1");
     EXPECT_EQ(shell.display.text("defenseTotalLine1Display"), "635");
