@@ -15,6 +15,14 @@ void Display::show(int screenNumber, const ScreenLayout &layout) {
         Control c;
         if (const Control *kept = find(spec.name)) {
             c = *kept;
+            // What no routine changed follows the new layout: a static text
+            // or an unmoved control takes the new screen's text and place.
+            if (kept->text == kept->spec.text)
+                c.text = spec.text;
+            const Rect laidOut{kept->spec.x, kept->spec.y, kept->spec.w, kept->spec.h};
+            if (kept->rect.x == laidOut.x && kept->rect.y == laidOut.y && kept->rect.w == laidOut.w &&
+                kept->rect.h == laidOut.h)
+                c.rect = {spec.x, spec.y, spec.w, spec.h};
             c.spec = spec;
         } else {
             c.spec = spec;

@@ -160,6 +160,15 @@ bool GameShell::isBound(const std::string &button) const {
     return it != bindings_.end() && !it->second.empty();
 }
 
+std::vector<std::string> GameShell::handlersOf(const std::string &button) const {
+    std::vector<std::string> names;
+    auto it = bindings_.find(button);
+    if (it != bindings_.end())
+        for (const auto &b : it->second)
+            names.push_back(b.handler);
+    return names;
+}
+
 std::size_t GameShell::bindingCount() const {
     std::size_t n = 0;
     for (const auto &[name, list] : bindings_)

@@ -58,6 +58,8 @@ class GameShell {
     // to the same button again adds nothing; no binding is removed.
     void bind(const std::string &button, const std::string &handler, std::function<void()> fn);
     bool isBound(const std::string &button) const;
+    // Names of the handlers bound to a button, in binding order.
+    std::vector<std::string> handlersOf(const std::string &button) const;
     std::size_t bindingCount() const;
 
     // The message line.

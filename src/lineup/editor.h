@@ -1,0 +1,51 @@
+// The Line-up editor: the four Team-and-tactic screens, one per line. Each
+// shows its line (the shared goalkeeper as slot 1, the line's slots 2 to 6
+// and its totals), the bench, the In-field and the Out-field.
+#pragma once
+
+#include "platform/layout.h"
+#include "shell/nav_bar.h"
+#include "shell/records.h"
+
+namespace rinkside {
+class GameShell;
+}
+
+namespace rinkside::lineup {
+
+// Slot 1 is the goalkeeper that all four lines share; slots 2 to 6 are the
+// line's own.
+PlayerEntry &slotOf(GameState &state, int line, int slot);
+const PlayerEntry &slotOf(const GameState &state, int line, int slot);
+
+// The editor's empty place holds the name "-"; the In-field and the
+// Out-field are empty with an empty name.
+inline bool isEmptyPlace(const PlayerEntry &e) { return e.name == "-"; }
+inline bool isHolding(const PlayerEntry &e) { return !e.name.empty(); }
+
+// Page refresh of line N: every display field of the screen, from the
+// values as they stand. Computes nothing, leaves the message line alone.
+void displayTaktikSiden(GameShell &shell, int line);
+
+// Slot button K of line N's screen: select, exchange with the selected
+// slot, or take the selected slot's player out into the Out-field.
+void pressSlot(GameShell &shell, int line, int slot);
+// Bench button of place K: the substitute goes into the In-field.
+void pressBench(GameShell &shell, int line, int place);
+// The In-field player goes into the first empty slot of line N.
+void replaceIn(GameShell &shell, int line);
+// The Out-field player goes onto the first empty bench place.
+void replaceOut(GameShell &shell, int line);
+
+// Line-up guard: nobody leaves while a player is held. The Navigation bar
+// form tests the In-field first, the line-switch form the Out-field first.
+bool navBarGuard(GameShell &shell);
+bool lineSwitchGuard(GameShell &shell);
+
+// The Navigation bar of line N's screen, under the line-up guard.
+NavBar lineupNavBar(int line);
+// Entry routine of line N's screen.
+void enterLineupScreen(GameShell &shell, int line);
+platform::ScreenLayout lineupLayout(int line);
+
+} // namespace rinkside::lineup

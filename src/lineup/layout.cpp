@@ -1,0 +1,132 @@
+// The line-up card of a Team-and-tactic screen. Left: tabs for the four
+// lines (the line on show highlighted, the other three are the line
+// switches), the six slots as rows (a slot's row is its button and shows
+// at half opacity while selected), the line's four totals. Right: the bench
+// of five, each row its bench button, and the In-field and Out-field boxes
+// with their replace buttons.
+#include "lineup/editor.h"
+#include "lineup/names.h"
+#include "shell/layout_kit.h"
+
+namespace rinkside::lineup {
+
+namespace {
+
+using platform::TextAlign;
+
+constexpr int kRowHeight = 44;
+constexpr int kRowsTop = 96;
+constexpr int kCardLeft = 144;
+constexpr int kCardWidth = 340;
+constexpr int kRightLeft = 492;
+constexpr int kRightWidth = 300;
+constexpr unsigned int kDim = 0xB8C7D9;
+
+// What each slot expects, as a tag at the start of its row.
+const char *const kSlotTags[6] = {"GK", "D", "D", "LW", "RW", "C"};
+const char *const kTotalCaptions[4] = {"Defense", "Midfield", "Attack", "Total"};
+
+void addPlayerFields(platform::ScreenLayout &l, const std::string &pos, const std::string &name,
+                     const std::string &rating, int x, int y, int nameWidth, int fontSize) {
+    layout::addField(l, pos, x, y, 26, 24, fontSize, TextAlign::Center);
+    layout::addField(l, name, x + 30, y, nameWidth, 24, fontSize);
+    layout::addField(l, rating, x + 34 + nameWidth, y, 50, 24, fontSize, TextAlign::Right);
+}
+
+void addTabs(platform::ScreenLayout &l, const ScreenNames &names) {
+    std::size_t sw = 0;
+    for (int line = 1; line <= 4; ++line) {
+        int x = kCardLeft + (line - 1) * 86;
+        std::string caption = "Line " + std::to_string(line);
+        if (line == names.line) {
+            layout::addPicture(l, "lineupTabCurrent", x, 46, 82, 44, "lineup_tab_current");
+            layout::addText(l, "lineOnShow" + std::to_string(line), x, 56, 82, 24, caption, 18).align =
+                TextAlign::Center;
+        } else {
+            const LineSwitch &s = names.switches.at(sw++);
+            layout::addButton(l, s.button, x, 46, 82, 44, caption, "button_small").fontSize = 17;
+        }
+    }
+}
+
+void addSlots(platform::ScreenLayout &l, const ScreenNames &names) {
+    layout::addPanel(l, "lineupCard", kCardLeft, 94, kCardWidth, 314, "lineup_card");
+    for (int slot = 1; slot <= 6; ++slot) {
+        int y = kRowsTop + (slot - 1) * kRowHeight;
+        layout::addButton(l, slotButton(names, slot), kCardLeft + 2, y, kCardWidth - 4, kRowHeight, "",
+                          "lineup_slot_row");
+        platform::ControlSpec &tag = layout::addText(l, "slotTag" + std::to_string(slot), kCardLeft + 8, y + 12, 32, 20,
+                                                     kSlotTags[slot - 1], 13);
+        tag.color = kDim;
+        tag.align = TextAlign::Center;
+        addPlayerFields(l, slotPositionField(names.line, slot), slotNameField(names.line, slot),
+                        slotRatingField(names.line, slot), kCardLeft + 42, y + 10, 200, 17);
+    }
+    const auto totals = totalFields(names.line);
+    for (int i = 0; i < 4; ++i) {
+        int x = kCardLeft + 4 + i * 83;
+        platform::ControlSpec &c =
+            layout::addText(l, std::string("totalCaption") + kTotalCaptions[i], x, 362, 82, 16, kTotalCaptions[i], 12);
+        c.align = TextAlign::Center;
+        c.color = kDim;
+        layout::addField(l, totals[static_cast<std::size_t>(i)], x, 378, 82, 28, 20, TextAlign::Center);
+    }
+}
+
+void addBench(platform::ScreenLayout &l, const ScreenNames &names) {
+    layout::addPanel(l, "bench", kRightLeft, 94, kRightWidth, 314, "panel_dark");
+    layout::addText(l, "benchCaption", kRightLeft + 4, 56, 200, 28, "Bench", 20);
+    for (int place = 1; place <= 5; ++place) {
+        int y = kRowsTop + (place - 1) * kRowHeight;
+        layout::addButton(l, benchButton(names, place), kRightLeft + 2, y, kRightWidth - 4, kRowHeight, "",
+                          "lineup_bench_row");
+        platform::ControlSpec &tag = layout::addText(l, "benchPlace" + std::to_string(place), kRightLeft + 8, y + 12,
+                                                     16, 20, std::to_string(place), 13);
+        tag.color = kDim;
+        addPlayerFields(l, benchPositionField(place), benchNameField(place), benchRatingField(place), kRightLeft + 26,
+                        y + 10, 180, 17);
+    }
+}
+
+void addHolding(platform::ScreenLayout &l, const ScreenNames &names) {
+    struct Box {
+        const char *caption;
+        const char *pos;
+        const char *name;
+        const char *rating;
+        std::string button;
+        const char *label;
+    };
+    const Box boxes[2] = {
+        {"In-field", "indpDisplay", "indnameDisplay", "indtoDisplay", replaceInButton(names), "Put in"},
+        {"Out-field", "udpDisplay", "udnameDisplay", "udtoDisplay", replaceOutButton(names), "To bench"},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Box &b = boxes[i];
+        int y = 318 + i * 45;
+        layout::addPanel(l, b.caption, kRightLeft + 2, y, 222, 44, "lineup_holding");
+        platform::ControlSpec &cap =
+            layout::addText(l, std::string("holding") + b.caption, kRightLeft + 8, y + 1, 100, 15, b.caption, 11);
+        cap.color = kDim;
+        layout::addField(l, b.pos, kRightLeft + 6, y + 17, 24, 24, 14, TextAlign::Center);
+        layout::addField(l, b.name, kRightLeft + 32, y + 17, 148, 24, 14);
+        layout::addField(l, b.rating, kRightLeft + 182, y + 17, 40, 24, 14, TextAlign::Right);
+        layout::addButton(l, b.button, kRightLeft + 228, y, 70, 44, b.label, "button_small").fontSize = 14;
+    }
+}
+
+} // namespace
+
+platform::ScreenLayout lineupLayout(int line) {
+    const ScreenNames &names = namesOfLine(line);
+    platform::ScreenLayout l = layout::frame("Team and tactic - line " + std::to_string(line), "bg_rink");
+    addNavBarControls(l, lineupNavBar(line));
+    addTabs(l, names);
+    addSlots(l, names);
+    addBench(l, names);
+    addHolding(l, names);
+    layout::addMessageLine(l);
+    return l;
+}
+
+} // namespace rinkside::lineup
