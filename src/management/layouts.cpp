@@ -51,7 +51,7 @@ ScreenLayout trainingCampLayout() {
     const int cols[6] = {152, 226, 290, 354, 418, 474};
     const char *heads[5] = {"Camp", "Defense", "Midfield", "Attack", "Price"};
     for (int c = 0; c < 5; ++c)
-        addText(l, std::string("head") + heads[c], cols[c], 52, c == 0 ? 70 : 62, 20, heads[c], 14);
+        addText(l, std::string("head") + heads[c], cols[c], 52, c == 0 ? 70 : 62, 20, heads[c], 13);
     for (int k = 1; k <= 4; ++k) {
         std::string n = std::to_string(k);
         int y = 76 + (k - 1) * 48;
