@@ -170,7 +170,6 @@ ScreenLayout arenaOfferLayout(int row) {
     addInfoRow(l, "name", "Arena", "stadionName" + n + "Display", 156, 58, 84, 144);
     addInfoRow(l, "price", "Price", "stadionPrice" + n + "Display", 156, 96, 84, 144);
     addInfoRow(l, "rating", "Rating", "stadionRating" + n + "Display", 156, 134, 84, 144);
-    addText(l, "seats", 156, 170, 228, 24, std::string("Seats: ") + std::to_string(static_cast<int>(a.capacity)), 15);
     addPanel(l, "picture", kArenaPictureRect.x - 4, kArenaPictureRect.y - 4, kArenaPictureRect.w + 8,
              kArenaPictureRect.h + 8, "panel_dark");
     addPicture(l, "arenaPicture", kArenaPictureRect.x, kArenaPictureRect.y, kArenaPictureRect.w, kArenaPictureRect.h,
