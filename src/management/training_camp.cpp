@@ -35,21 +35,6 @@ void showPicture(GameShell &shell, const std::string &picture) {
         shell.display.setAlpha(p, picture == p ? 1.0 : 0.0);
 }
 
-// buyTrainCampKfunc: the camp's price.
-void buyTrainCampFunc(GameShell &shell, int k) {
-    shell.state.camps.offers[static_cast<std::size_t>(k)].price = std::floor(shell.random() * 300) + 5;
-}
-
-void drawCamps(GameShell &shell) {
-    for (int k = 0; k < kCamps; ++k) {
-        TrainingCampOffer &c = shell.state.camps.offers[static_cast<std::size_t>(k)];
-        c.def = std::floor(shell.random() * 100);
-        buyTrainCampFunc(shell, k);
-        c.mid = std::floor(shell.random() * 100);
-        c.att = std::floor(shell.random() * 100);
-    }
-}
-
 void trainingCampDisplayFunk(GameShell &shell) {
     const GameState &s = shell.state;
     for (int k = 0; k < kCamps; ++k) {
@@ -67,6 +52,22 @@ void trainingCampDisplayFunk(GameShell &shell) {
         shell.writeNumber("line" + n(line) + "TotalDisplay", t.total);
     }
     shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
+}
+
+// buyTrainCampKfunc: the camp's price, then the page.
+void buyTrainCampFunc(GameShell &shell, int k) {
+    shell.state.camps.offers[static_cast<std::size_t>(k)].price = std::floor(shell.random() * 300) + 5;
+    trainingCampDisplayFunk(shell);
+}
+
+void drawCamps(GameShell &shell) {
+    for (int k = 0; k < kCamps; ++k) {
+        TrainingCampOffer &c = shell.state.camps.offers[static_cast<std::size_t>(k)];
+        c.def = std::floor(shell.random() * 100);
+        buyTrainCampFunc(shell, k);
+        c.mid = std::floor(shell.random() * 100);
+        c.att = std::floor(shell.random() * 100);
+    }
 }
 
 // trainingCampKBuyFunk
