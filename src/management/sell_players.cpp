@@ -1,0 +1,110 @@
+// The Sell players screen: the bench priced once per match cycle and place,
+// sold one substitute at a time from a full bench.
+#include <cmath>
+#include <string>
+
+#include "management/layouts.h"
+#include "management/management.h"
+#include "management/sale_prices.h"
+#include "shell/game_shell.h"
+#include "shell/start_roster.h"
+
+namespace rinkside::management {
+
+double salePrice(double rating, double r) {
+    if (rating < 100)
+        return std::floor(r * 100);
+    if (rating < 150)
+        return std::floor(r * 200);
+    if (rating < 200)
+        return std::floor(r * 300);
+    if (rating < 250)
+        return std::floor(r * 500);
+    if (rating < 300)
+        return std::floor(r * 1000);
+    if (rating < 400)
+        return std::floor(r * 1500);
+    return std::floor(r * 3000);
+}
+
+namespace {
+
+constexpr std::size_t kPlaces = 5;
+
+const char *const kNotice = "Notice, that default players price value is 0. The price value of players you bought "
+                            "and now want to sell will change after each single match you play.";
+
+std::string n(std::size_t p) { return std::to_string(p + 1); }
+
+// displaysellplayerSiden
+void refreshPage(GameShell &shell) {
+    const GameState &s = shell.state;
+    for (std::size_t p = 0; p < kPlaces; ++p) {
+        shell.writeField("psub" + n(p) + "Display", s.bench[p].position);
+        shell.writeField("subName" + n(p) + "Display", s.bench[p].name);
+        shell.writeNumber("tosub" + n(p) + "Display", s.bench[p].rating);
+        shell.writeNumber("sellplayerprice" + n(p) + "Display", s.sale.sellplayerprice[p]);
+    }
+    shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
+}
+
+// The price of place p; sellplayerpriceKFunc draws it once per cycle.
+void priceFor(GameShell &shell, std::size_t p) {
+    GameState &s = shell.state;
+    const PlayerEntry &player = s.bench[p];
+    if (player.name.empty() || isStartRosterName(player.name)) {
+        s.sale.sellplayerprice[p] = 0;
+        return;
+    }
+    if (s.sale.sellPlayerUpdate[p] == 1)
+        return;
+    s.sale.sellplayerprice[p] = salePrice(player.rating, shell.random());
+    s.sale.sellPlayerUpdate[p] = 1;
+}
+
+// sellPlayerK
+void sellPlayer(GameShell &shell, std::size_t p) {
+    GameState &s = shell.state;
+    PlayerEntry &player = s.bench[p];
+    if (player.name.empty()) {
+        shell.showMessage("There is no player on this position");
+        return;
+    }
+    for (const auto &b : s.bench)
+        if (b.name.empty()) {
+            shell.showMessage("You can`t sell a player when you only have 4 substitutes in your team.");
+            return;
+        }
+    shell.showMessage("Congratulations, you sold " + player.name);
+    s.club.gameMoney = std::round(s.club.gameMoney + s.sale.sellplayerprice[p]);
+    player = marketEmpty();
+    s.sale.sellPlayerUpdate[p] = 0;
+    s.sale.sellplayerprice[p] = 0;
+    refreshPage(shell);
+}
+
+void enterSellPlayers(GameShell &shell) {
+    GameState &s = shell.state;
+    shell.display.setHandCursor(true);
+    for (auto &b : s.bench)
+        if (b.name == "-") {
+            b.name.clear();
+            b.position.clear();
+        }
+    refreshPage(shell);
+    shell.showMessage(kNotice);
+    bindNavBar(shell, sellPlayersBar());
+    for (std::size_t p = 0; p < kPlaces; ++p) {
+        priceFor(shell, p);
+        shell.bind("sell_btn" + n(p), "sellPlayer" + n(p), [&shell, p] { sellPlayer(shell, p); });
+    }
+    refreshPage(shell);
+}
+
+} // namespace
+
+void defineSellPlayersScreen(GameShell &shell) {
+    shell.defineScreen(GameShell::numberOf("sellplayers"), sellPlayersLayout(), enterSellPlayers);
+}
+
+} // namespace rinkside::management
