@@ -104,9 +104,9 @@ Point impactOf(Play p, Approach a) {
     return {};
 }
 
-ClipArt buildScene(const HighlightClipSpec &spec, bool opponent, Play play, Approach approach) {
-    const int S = spec.soundFrame;
-    const int L = spec.lastFrame;
+ClipArt buildScene(const HighlightClip &row, bool opponent, Play play, Approach approach) {
+    const int S = row.soundFrame;
+    const int L = row.lastFrame;
     const int T = S - 10; // the shot leaves the stick
     const Path path = pathOf(approach);
     const Point hit = impactOf(play, approach);
@@ -219,7 +219,7 @@ ClipArt buildScene(const HighlightClipSpec &spec, bool opponent, Play play, Appr
     }
 
     ClipArt art;
-    art.className = spec.className;
+    art.className = row.className;
     art.w = kClipW;
     art.h = kClipH;
     art.tracks = std::move(b.tracks);

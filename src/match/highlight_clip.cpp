@@ -15,7 +15,7 @@ namespace {
 constexpr const char *kGoalSound = "tilskuergoalsound";
 constexpr const char *kMissSound = "almostgoalsound";
 
-constexpr std::array<HighlightClipSpec, 12> kClips{{
+constexpr std::array<HighlightClip, 12> kClips{{
     {"aniAscorer1", kGoalSound, 62, 92},
     {"aniAscorer2", kGoalSound, 58, 89},
     {"aniAscorer3", kGoalSound, 66, 89},
@@ -62,9 +62,9 @@ void endClip(GameShell &shell, platform::ObjectId clip) {
 
 } // namespace
 
-const std::array<HighlightClipSpec, 12> &highlightClips() { return kClips; }
+const std::array<HighlightClip, 12> &highlightClips() { return kClips; }
 
-const HighlightClipSpec &highlightClip(const std::string &className) {
+const HighlightClip &highlightClip(const std::string &className) {
     for (const auto &c : kClips)
         if (className == c.className)
             return c;
@@ -72,10 +72,10 @@ const HighlightClipSpec &highlightClip(const std::string &className) {
 }
 
 platform::ObjectId startHighlightClip(GameShell &shell, const std::string &className, int x, int y) {
-    const HighlightClipSpec &spec = highlightClip(className);
-    platform::ObjectId id = shell.display.addObject(spec.className, {x, y, kClipW, kClipH}, spec.lastFrame);
-    shell.display.addFrameHook(id, spec.soundFrame, [&shell, sound = spec.sound] { armSound(shell, sound); });
-    shell.display.addFrameHook(id, spec.lastFrame, [&shell, id] { endClip(shell, id); });
+    const HighlightClip &row = highlightClip(className);
+    platform::ObjectId id = shell.display.addObject(row.className, {x, y, kClipW, kClipH}, row.lastFrame);
+    shell.display.addFrameHook(id, row.soundFrame, [&shell, sound = row.sound] { armSound(shell, sound); });
+    shell.display.addFrameHook(id, row.lastFrame, [&shell, id] { endClip(shell, id); });
     return id;
 }
 

@@ -44,14 +44,14 @@ std::string clockSeconds(std::int32_t elapsedMs); // "00" to "59"
 void showClock(GameShell &shell);
 
 // One clip of the highlight table (highlight_clip.cpp).
-struct HighlightClipSpec {
+struct HighlightClip {
     const char *className;
     const char *sound;
     int soundFrame;
     int lastFrame;
 };
-const std::array<HighlightClipSpec, 12> &highlightClips();
-const HighlightClipSpec &highlightClip(const std::string &className);
+const std::array<HighlightClip, 12> &highlightClips();
+const HighlightClip &highlightClip(const std::string &className);
 // Adds the clip on top of the display at (x, y), playing from frame 1.
 platform::ObjectId startHighlightClip(GameShell &shell, const std::string &className, int x, int y);
 // The size of every highlight clip's box.

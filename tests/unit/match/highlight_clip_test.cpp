@@ -24,23 +24,23 @@ const platform::RuntimeObject *onlyClip(Game &g) {
 }
 
 TEST(HighlightClip, SoundStartsOnceOnTheFrameAfterItsSoundFrame) {
-    for (const auto &spec : highlightClips()) {
+    for (const auto &row : highlightClips()) {
         Game g;
         g.shell.state.match.score = 15001; // ends the match, with no draw
         std::size_t soundsBefore = g.platform.soundLog().size();
-        startHighlightClip(g.shell, spec.className, kClipX, kClipY);
-        runFrames(g, [&] { return onlyClip(g) == nullptr || onlyClip(g)->frame == spec.soundFrame; });
-        ASSERT_NE(onlyClip(g), nullptr) << spec.className;
-        EXPECT_EQ(g.platform.timesPlayed(spec.sound), 0) << spec.className;
+        startHighlightClip(g.shell, row.className, kClipX, kClipY);
+        runFrames(g, [&] { return onlyClip(g) == nullptr || onlyClip(g)->frame == row.soundFrame; });
+        ASSERT_NE(onlyClip(g), nullptr) << row.className;
+        EXPECT_EQ(g.platform.timesPlayed(row.sound), 0) << row.className;
         EXPECT_EQ(g.session.scheduler().frameHandlerCount(), 1u);
-        runFrames(g, [&] { return onlyClip(g)->frame == spec.soundFrame + 1; });
-        EXPECT_EQ(g.platform.timesPlayed(spec.sound), 1) << spec.className;
+        runFrames(g, [&] { return onlyClip(g)->frame == row.soundFrame + 1; });
+        EXPECT_EQ(g.platform.timesPlayed(row.sound), 1) << row.className;
         // The starter has taken itself off the frame ticks.
         runFrames(g, [&] { return onlyClip(g) == nullptr; });
-        EXPECT_EQ(g.platform.timesPlayed(spec.sound), 1) << spec.className;
+        EXPECT_EQ(g.platform.timesPlayed(row.sound), 1) << row.className;
         EXPECT_EQ(g.platform.soundLog().size(), soundsBefore + 1);
         EXPECT_EQ(g.session.scheduler().frameHandlerCount(), 0u);
-        EXPECT_EQ(g.shell.screen(), 185) << spec.className;
+        EXPECT_EQ(g.shell.screen(), 185) << row.className;
     }
 }
 
@@ -54,8 +54,8 @@ TEST(HighlightClip, TheLastFrameEndsTheMatchOnlyAbove15000) {
         g.platform.setRandomConstant(0.5); // the next Chance phase draws
         g.shell.state.match.score = c.score;
         platform::ObjectId id = startHighlightClip(g.shell, "aniAmisses1", kClipX, kClipY);
-        const auto &spec = highlightClip("aniAmisses1");
-        runFrames(g, [&] { return g.shell.display.object(id)->frame == spec.lastFrame - 1; });
+        const auto &row = highlightClip("aniAmisses1");
+        runFrames(g, [&] { return g.shell.display.object(id)->frame == row.lastFrame - 1; });
         EXPECT_EQ(g.shell.screen(), 5);
         g.session.scheduler().advanceTo(g.session.scheduler().nextFrameDue());
         EXPECT_EQ(g.shell.screen(), c.screen) << "score " << c.score;

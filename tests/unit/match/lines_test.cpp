@@ -110,6 +110,7 @@ TEST(OwnLineChoice, PressingTheLineOnTheIceChangesNothing) {
     g.queue({0.5, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05});
     g.shell.enter(195);
     ASSERT_EQ(g.shell.screen(), 196);
+    EXPECT_TRUE(g.shell.display.handCursor());
     GameState before = g.shell.state;
     g.shell.press("line1_btn2");
     EXPECT_EQ(g.shell.state.onIce.defenseTotal, before.onIce.defenseTotal);

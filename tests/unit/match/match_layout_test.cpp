@@ -107,9 +107,9 @@ std::string readArt(const std::string &name) {
 
 TEST(HighlightClipArt, TwelveSceneLengthsMatchTheirClipsAndStayInTheirBox) {
     test::Game g; // installs the screens and registers the looks
-    for (const auto &spec : highlightClips()) {
-        SCOPED_TRACE(spec.className);
-        const platform::ClipArt *art = platform::findClipArt(spec.className);
+    for (const auto &row : highlightClips()) {
+        SCOPED_TRACE(row.className);
+        const platform::ClipArt *art = platform::findClipArt(row.className);
         ASSERT_NE(art, nullptr);
         EXPECT_EQ(art->w, kClipW);
         EXPECT_EQ(art->h, kClipH);
@@ -130,7 +130,7 @@ TEST(HighlightClipArt, TwelveSceneLengthsMatchTheirClipsAndStayInTheirBox) {
                 EXPECT_LE(k.y + t.h * k.scale, kClipH + 1e-9) << t.art << " frame " << k.frame;
             }
         }
-        EXPECT_EQ(lastKey, spec.lastFrame);
+        EXPECT_EQ(lastKey, row.lastFrame);
     }
 }
 
@@ -146,8 +146,8 @@ TEST(MatchArt, EveryPieceIsDrawnAsPlainSvg) {
             if (!c.art.empty())
                 arts.insert(c.art);
     }
-    for (const auto &spec : highlightClips())
-        for (const auto &t : platform::findClipArt(spec.className)->tracks)
+    for (const auto &row : highlightClips())
+        for (const auto &t : platform::findClipArt(row.className)->tracks)
             arts.insert(t.art);
     for (const auto &name : arts) {
         if (generic.count(name))
