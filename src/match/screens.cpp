@@ -1,14 +1,15 @@
-// The match screens.
+// The match screens, 195 to 265, and the look of the highlight clips.
+#include "match/match.h"
 #include "shell/game_shell.h"
-#include "shell/layout_kit.h"
 
 namespace rinkside {
 
 void installMatchScreens(GameShell &shell) {
-    for (int number : {195, 196, 205, 215, 225, 235, 245, 255, 265}) {
-        platform::ScreenLayout l = layout::frame("Match", "bg_rink");
-        shell.defineScreen(number, l, [](GameShell &) {});
-    }
+    match::defineMatchStart(shell);
+    match::defineChancePhase(shell);
+    match::defineDrawPhases(shell);
+    match::defineGoalPhases(shell);
+    match::registerHighlightClipArt();
 }
 
 } // namespace rinkside

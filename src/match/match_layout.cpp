@@ -1,0 +1,94 @@
+#include "match/match_layout.h"
+
+#include <string>
+
+#include "match/match.h"
+#include "shell/layout_kit.h"
+
+namespace rinkside::match {
+
+namespace {
+
+using platform::ScreenLayout;
+using platform::TextAlign;
+
+constexpr int kRowTop = 202; // the first line's row; one row per line
+constexpr int kRowStep = 50;
+constexpr int kRowHeight = 44;
+constexpr unsigned kHeaderColour = 0xBFD8F0;
+
+int rowY(int line) { return kRowTop + kRowStep * (line - 1); }
+
+void addScoreboard(ScreenLayout &l) {
+    layout::addPanel(l, "scoreboard", 150, 46, 636, 58, "match_scoreboard");
+    layout::addField(l, "clubNameDisplay", 160, 58, 200, 34, 20, TextAlign::Right);
+    layout::addField(l, "scorecounterAdisplay", 368, 54, 44, 42, 30, TextAlign::Center).text = "0";
+    auto &clock = layout::addField(l, "timeDisplay", 420, 54, 60, 42, 26, TextAlign::Center);
+    clock.text = "00";
+    clock.color = 0xFFC940;
+    layout::addField(l, "scorecounterBdisplay", 488, 54, 44, 42, 30, TextAlign::Center).text = "0";
+    layout::addField(l, "clubNameoppDisplay", 540, 58, 236, 34, 20, TextAlign::Left);
+    auto &info = layout::addField(l, "informationADisplay", 150, 110, 636, 30, 18, TextAlign::Center);
+    info.color = 0xFFE9A8;
+}
+
+void addHeader(ScreenLayout &l, const std::string &name, int x, int y, int w, const std::string &text) {
+    auto &t = layout::addText(l, name, x, y, w, 22, text, 12);
+    t.align = TextAlign::Center;
+    t.color = kHeaderColour;
+}
+
+// The club's lines down the left: button, marker, defense, neutral, attack.
+void addOwnLines(ScreenLayout &l, int set) {
+    layout::addText(l, "own_lines", 146, 146, 144, 24, "Your lines", 14);
+    addHeader(l, "own_def", 206, 174, 28, "Def");
+    addHeader(l, "own_mid", 234, 174, 28, "Mid");
+    addHeader(l, "own_att", 262, 174, 28, "Att");
+    for (int line = 1; line <= 4; ++line) {
+        std::string n = std::to_string(line);
+        std::string L = "Line" + n;
+        int y = rowY(line);
+        layout::addButton(l, lineButtonName(line, set), 146, y, 44, kRowHeight, "L" + n, "button_small");
+        layout::addPicture(l, ownMarkerName(line), 194, y, 8, kRowHeight, "match_line_marker");
+        const char *zones[] = {"defenseTotal", "neutralTotal", "attackTotal"};
+        for (int z = 0; z < 3; ++z)
+            layout::addField(l, std::string(zones[z]) + L + "Display", 206 + 28 * z, y, 28, kRowHeight, 12,
+                             TextAlign::Center);
+    }
+}
+
+// The opponent's lines down the right: marker, defense, neutral, attack.
+void addOpponentLines(ScreenLayout &l) {
+    layout::addText(l, "opp_lines", 642, 146, 148, 24, "Opponent lines", 14);
+    addHeader(l, "opp_def", 654, 174, 34, "Def");
+    addHeader(l, "opp_mid", 688, 174, 34, "Mid");
+    addHeader(l, "opp_att", 722, 174, 34, "Att");
+    for (int line = 1; line <= 4; ++line) {
+        std::string n = std::to_string(line);
+        std::string L = "Line" + n;
+        int y = rowY(line);
+        layout::addPicture(l, oppMarkerName(line), 642, y, 8, kRowHeight, "match_line_marker");
+        const char *zones[] = {"defenseTotal", "neutralTotal", "attackTotal"};
+        for (int z = 0; z < 3; ++z)
+            layout::addField(l, std::string(zones[z]) + L + "OppDisplay", 654 + 34 * z, y, 34, kRowHeight, 13,
+                             TextAlign::Center);
+        auto &label = layout::addText(l, "opp_line" + n, 758, y + 11, 32, 22, "L" + n, 14);
+        label.align = TextAlign::Center;
+        label.color = kHeaderColour;
+    }
+}
+
+} // namespace
+
+ScreenLayout matchLayout(int set) {
+    ScreenLayout l = layout::frame("Live match", "bg_rink");
+    addScoreboard(l);
+    // The window the highlight clips play in.
+    layout::addPanel(l, "rink_window", kClipX, kClipY, kClipW, kClipH, "match_rink_window");
+    addOwnLines(l, set);
+    addOpponentLines(l);
+    layout::addMessageLine(l);
+    return l;
+}
+
+} // namespace rinkside::match
