@@ -190,7 +190,7 @@ void playDollarEntry(GameShell &shell) {
 platform::ScreenLayout playDollarLayout() {
     using namespace layout;
     using platform::TextAlign;
-    platform::ScreenLayout l = frame("Play $$$ - pick a club and place your bet");
+    platform::ScreenLayout l = frame("Play $$$ - bet on a club");
     addNavBarControls(l, playDollarBar());
     const char *zones[4] = {"defenseTotal", "neutralTotal", "attackTotal", "Total"};
     const char *heads[4] = {"Def", "Mid", "Att", "Sum"};
