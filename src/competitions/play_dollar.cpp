@@ -162,6 +162,7 @@ void playDollarTeam(GameShell &shell, int k) {
 
 void playDollarEntry(GameShell &shell) {
     GameState &s = shell.state;
+    shell.display.setHandCursor(true);
     shell.showMessage(kNotice);
     bindNavBar(shell, playDollarBar());
     s.onIce.defenseTotal = s.lines[0].totals.defense;

@@ -11,6 +11,7 @@
 #include "platform/clip_art.h"
 #include "scenario.h"
 #include "shell/game_shell.h"
+#include "shell/nav_bar.h"
 
 namespace rinkside {
 namespace {
@@ -49,13 +50,17 @@ bool fits(const ControlSpec &c, const std::string &text) {
     return lines * lineHeight <= c.h;
 }
 
+// The shared frame: title, Play clock, message line and Navigation bar.
+// The end screens' one button looks like a bar button but is content.
 bool frameControl(const std::string &name) {
-    return name == "text_title" || name == "time_txt" || name == "dyntxterrorDisplay" ||
-           name.find("_btn") != std::string::npos &&
-               (name.rfind("home_btn", 0) == 0 || name.rfind("playcup_btn", 0) == 0 ||
-                name.rfind("playdollar_btn", 0) == 0 || name.rfind("teamandtactic_btn", 0) == 0 ||
-                name.rfind("trainingcamp_btn", 0) == 0 || name.rfind("sellandbuyplayers_btn", 0) == 0 ||
-                name.rfind("stadium_btn", 0) == 0 || name.rfind("instructions_btn", 0) == 0);
+    if (name == "text_title" || name == "time_txt" || name == "dyntxterrorDisplay")
+        return true;
+    if (name == "playcup_btn11" || name == "playcup_btn12")
+        return false;
+    for (const char *word : navTargetWords())
+        if (name.rfind(std::string(word) + "_btn", 0) == 0)
+            return true;
+    return false;
 }
 
 TEST(CompetitionLayouts, OnTheCanvasInTheirAreaAndLargeEnough) {
@@ -68,21 +73,19 @@ TEST(CompetitionLayouts, OnTheCanvasInTheirAreaAndLargeEnough) {
             EXPECT_GE(c.y, 0);
             EXPECT_LE(c.x + c.w, platform::kCanvasWidth);
             EXPECT_LE(c.y + c.h, platform::kCanvasHeight);
-            if (c.kind == ControlKind::Button && !(c.name == "playcup_btn11" || c.name == "playcup_btn12") &&
-                frameControl(c.name))
-                continue;
             if (c.kind == ControlKind::Button) {
                 EXPECT_GE(c.w, platform::kMinButtonSide);
                 EXPECT_GE(c.h, platform::kMinButtonSide);
             }
-            if (!frameControl(c.name) || c.name == "playcup_btn11" || c.name == "playcup_btn12") {
+            if (!frameControl(c.name)) {
                 EXPECT_GE(c.x, 144);
                 EXPECT_LE(c.x + c.w, 792);
                 EXPECT_GE(c.y, 44);
                 EXPECT_LE(c.y + c.h, 408);
             }
-            if (!c.text.empty())
+            if (!c.text.empty()) {
                 EXPECT_TRUE(fits(c, c.text)) << c.text;
+            }
         }
     }
 }
@@ -203,8 +206,9 @@ TEST(CompetitionLayouts, EveryArtworkIsDrawn) {
         const auto &layout = session.shell().layoutOf(screen);
         EXPECT_TRUE(drawn(layout.background)) << layout.background;
         for (const auto &c : layout.controls)
-            if (!c.art.empty())
+            if (!c.art.empty()) {
                 EXPECT_TRUE(drawn(c.art)) << screen << " " << c.name << " " << c.art;
+            }
     }
     for (const char *clip : {"dollarBill_mc", "fire_mc"}) {
         const platform::ClipArt *look = platform::findClipArt(clip);
