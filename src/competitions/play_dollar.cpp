@@ -200,12 +200,13 @@ platform::ScreenLayout playDollarLayout() {
         addPanel(l, "card" + n(k), x, 46, 156, 244, "bet_card");
         addField(l, offerName(k) + "Display", x + 6, 50, 144, 38, 14, TextAlign::Center).wrap = true;
         for (int c = 0; c < 4; ++c)
-            addText(l, "head" + n(k) + heads[c], x + 24 + c * 32, 90, 32, 18, heads[c], 11);
+            addText(l, "head" + n(k) + heads[c], x + 24 + c * 33, 90, 30, 18, heads[c], 11).align = TextAlign::Right;
         for (int line = 1; line <= 4; ++line) {
             int y = 108 + (line - 1) * 20;
             addText(l, "line" + n(k) + n(line), x + 4, y, 20, 18, "L" + n(line), 11);
             for (int c = 0; c < 4; ++c)
-                addField(l, lineField(line, zones[c], k) + "Display", x + 24 + c * 32, y, 32, 18, 12, TextAlign::Right);
+                addField(l, lineField(line, zones[c], k) + "Display", x + 24 + c * 33, y, 30, 18, 11, TextAlign::Right)
+                    .color = c == 3 ? 0xFFD54A : 0xFFFFFF;
         }
         addText(l, "oddsLabel" + n(k), x + 8, 192, 60, 24, "Odds", 15);
         addField(l, oddsName(k) + "Display", x + 70, 190, 78, 28, 20, TextAlign::Right).color = 0xFFD54A;

@@ -126,7 +126,7 @@ platform::ScreenLayout resultLayout(const std::shared_ptr<DollarBill> &bill) {
 
     addPanel(l, "comment", kContentLeft, 136, 648, 150, "result_comment_board");
     addPicture(l, "quoteMark", 154, 146, 36, 36, "result_quote_mark");
-    addField(l, "resultCommentDisplay", 196, 146, 584, 130, 17).wrap = true;
+    addField(l, "resultCommentDisplay", 196, 146, 584, 130, 19).wrap = true;
 
     addPanel(l, "stage", kContentLeft, 292, 648, 116, "result_stage");
     addPicture(l, "stopBill1", 292, 349, 40, 40, "bill_stop_briefcase");

@@ -14,7 +14,20 @@ void Display::show(int screenNumber, const ScreenLayout &layout) {
     for (const ControlSpec &spec : layout.controls) {
         Control c;
         if (const Control *kept = find(spec.name)) {
+            // What the routines set stays; what the old layout merely gave
+            // (its start text, opacity and place) comes from the new one.
             c = *kept;
+            const ControlSpec &was = kept->spec;
+            if (c.text == was.text)
+                c.text = spec.text;
+            if (c.alpha == was.alpha)
+                c.alpha = spec.alpha;
+            if (c.rect.x == was.x && c.rect.y == was.y) {
+                c.rect.x = spec.x;
+                c.rect.y = spec.y;
+            }
+            c.rect.w = spec.w;
+            c.rect.h = spec.h;
             c.spec = spec;
         } else {
             c.spec = spec;
