@@ -12,13 +12,21 @@ namespace rinkside {
 namespace {
 
 TEST(ScreenChange, SharedControlsTakeTheNewPlaceButKeepWhatWasSet) {
+    auto spec = [](const char *name, int x, int y, int w, int h, const char *text = "") {
+        platform::ControlSpec c;
+        c.name = name;
+        c.x = x;
+        c.y = y;
+        c.w = w;
+        c.h = h;
+        c.text = text;
+        return c;
+    };
     platform::ScreenLayout a, b;
-    a.controls = {{"moved", platform::ControlKind::Picture, 10, 10, 50, 50},
-                  {"field", platform::ControlKind::Text, 20, 20, 80, 20},
-                  {"text_title", platform::ControlKind::Text, 0, 0, 100, 30, "First"}};
-    b.controls = {{"moved", platform::ControlKind::Picture, 300, 300, 60, 60},
-                  {"field", platform::ControlKind::Text, 200, 200, 90, 20},
-                  {"text_title", platform::ControlKind::Text, 0, 0, 100, 30, "Second"}};
+    a.controls = {spec("moved", 10, 10, 50, 50), spec("field", 20, 20, 80, 20),
+                  spec("text_title", 0, 0, 100, 30, "First")};
+    b.controls = {spec("moved", 300, 300, 60, 60), spec("field", 200, 200, 90, 20),
+                  spec("text_title", 0, 0, 100, 30, "Second")};
     platform::Display d;
     d.show(1, a);
     d.setPosition("moved", 40, 40);
