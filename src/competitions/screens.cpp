@@ -1,37 +1,21 @@
 // Play dollar, the cup, its end screens and the Result screen.
+#include "competitions/competitions.h"
 #include "shell/game_shell.h"
-#include "shell/layout_kit.h"
-#include "shell/simple_screen.h"
 
 namespace rinkside {
 
 void installCompetitionScreens(GameShell &shell) {
-    auto screen = [&shell](int number, const std::string &title, NavBar bar) {
-        SimpleScreen s;
-        s.number = number;
-        s.title = title;
-        s.bar = std::move(bar);
-        defineSimpleScreen(shell, s);
-    };
-    screen(145, "Play $$$", navBar("8", kNavPlaydollar));
-    screen(155, "Play cup", navBar("9", kNavPlaycup));
-    screen(185, "Result", navBar("13"));
-
-    auto endScreen = [&shell](int number, const std::string &title, const std::string &button,
-                              const std::string &handler, int next) {
-        platform::ScreenLayout l = layout::frame(title);
-        layout::addButton(l, button, 300, 300, 200, 60, "New game");
-        layout::addMessageLine(l);
-        shell.defineScreen(number, l, [button, handler, next](GameShell &s) {
-            s.display.setHandCursor(true);
-            s.bind(button, handler, [&s, next] { s.enter(next); });
-        });
-    };
-    endScreen(165, "Cup trophy", "playcup_btn11", "playcup11", 167);
-    endScreen(175, "Game over", "playcup_btn12", "playcup12", 2);
-    shell.defineScreen(167, layout::frame(""), [](GameShell &s) { s.enter(2); });
+    definePlayDollarScreen(shell);
+    definePlayCupScreen(shell);
+    defineCupEndScreens(shell);
+    defineResultScreen(shell);
+    registerCompetitionClipArt();
 }
 
+// The after-match reset: the offers of this match cycle go, so the next
+// visits draw new ones; the camp bonus goes with the lines recomputed.
+// The cup, the comment, the opponent, the score, money, mood, the win of
+// the last bet and the 64 line values of the bet offers stay.
 void nulstilVariablerne(GameShell &shell) {
     GameState &s = shell.state;
     s.camps.offers = {};

@@ -14,15 +14,20 @@ void Display::show(int screenNumber, const ScreenLayout &layout) {
     for (const ControlSpec &spec : layout.controls) {
         Control c;
         if (const Control *kept = find(spec.name)) {
+            // What the routines set stays; what the old layout merely gave
+            // (its start text, opacity and place) comes from the new one.
             c = *kept;
-            // What no routine changed follows the new layout: a static text
-            // or an unmoved control takes the new screen's text and place.
-            if (kept->text == kept->spec.text)
+            const ControlSpec &was = kept->spec;
+            if (c.text == was.text)
                 c.text = spec.text;
-            const Rect laidOut{kept->spec.x, kept->spec.y, kept->spec.w, kept->spec.h};
-            if (kept->rect.x == laidOut.x && kept->rect.y == laidOut.y && kept->rect.w == laidOut.w &&
-                kept->rect.h == laidOut.h)
-                c.rect = {spec.x, spec.y, spec.w, spec.h};
+            if (c.alpha == was.alpha)
+                c.alpha = spec.alpha;
+            if (c.rect.x == was.x && c.rect.y == was.y) {
+                c.rect.x = spec.x;
+                c.rect.y = spec.y;
+            }
+            c.rect.w = spec.w;
+            c.rect.h = spec.h;
             c.spec = spec;
         } else {
             c.spec = spec;

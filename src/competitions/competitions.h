@@ -1,0 +1,29 @@
+// The screens of betting, the cup and the Result screen, one definer each,
+// and the routines they share.
+#pragma once
+
+#include <string>
+
+#include "platform/layout.h"
+
+namespace rinkside {
+
+class GameShell;
+
+void definePlayDollarScreen(GameShell &shell);
+void definePlayCupScreen(GameShell &shell);
+void defineCupEndScreens(GameShell &shell);
+void defineResultScreen(GameShell &shell);
+void registerCompetitionClipArt();
+
+// The cup judgment after a cup match (cupDisplaySidenValues).
+void cupDisplaySidenValues(GameShell &shell);
+
+// One tick of the crowd fade-out (soundFadeOut).
+void soundFadeOut(GameShell &shell);
+
+// The Result screen's layout items that the bill animation uses.
+inline constexpr int kBillStartX = 386;
+inline constexpr int kBillStartY = 341;
+
+} // namespace rinkside

@@ -1,0 +1,67 @@
+// The two ends of a cup run, the Cup trophy and Game over, and the Restart
+// step between the trophy and New game.
+#include "competitions/competitions.h"
+#include "shell/game_shell.h"
+#include "shell/layout_kit.h"
+
+namespace rinkside {
+
+namespace {
+
+const char *const kTrophyMessage = "Wooowww I am impressed. You won the Cup Trophy and deserve the deepest respect "
+                                   "as a manager. Congratulation champ!";
+const char *const kGameOverMessage = "I can`t believe you lost! Better luck next time.";
+
+void showFinalScore(GameShell &shell) {
+    const GameState &s = shell.state;
+    shell.writeNumber("scorecounterAdisplay", s.match.scorecounterA);
+    shell.writeNumber("scorecounterBdisplay", s.match.scorecounterB);
+    shell.writeField("clubNameDisplay", s.club.clubName);
+    shell.writeField("clubNameoppDisplay", s.opponent.clubNameopp);
+}
+
+void cupTrophyEntry(GameShell &shell) {
+    shell.display.setHandCursor(true);
+    shell.scheduler.stopTimer(shell.state.timers.countdownTimer);
+    shell.clearMessage();
+    shell.bind("playcup_btn11", "playcup11", [&shell] { shell.enter(167); });
+    shell.showMessage(kTrophyMessage);
+    showFinalScore(shell);
+}
+
+void gameOverEntry(GameShell &shell) {
+    shell.display.setHandCursor(true);
+    shell.clearMessage();
+    shell.bind("playcup_btn12", "playcup12", [&shell] { shell.enter(2); });
+    shell.showMessage(kGameOverMessage);
+    showFinalScore(shell);
+}
+
+// A big picture in the middle, the score across the top, one button.
+platform::ScreenLayout endLayout(const std::string &title, const std::string &art, const std::string &button,
+                                 const std::string &label) {
+    using namespace layout;
+    using platform::TextAlign;
+    platform::ScreenLayout l = frame(title, "bg_rink");
+    addPanel(l, "score", kContentLeft, 48, 648, 64, "panel_dark");
+    addField(l, "clubNameDisplay", 154, 56, 222, 48, 18, TextAlign::Right).wrap = true;
+    addField(l, "scorecounterAdisplay", 382, 52, 60, 56, 40, TextAlign::Right);
+    addText(l, "dash", 448, 52, 24, 56, "-", 40);
+    addField(l, "scorecounterBdisplay", 476, 52, 60, 56, 40);
+    addField(l, "clubNameoppDisplay", 542, 56, 240, 48, 18).wrap = true;
+    addPicture(l, "endPicture", 318, 118, 300, 220, art);
+    addButton(l, button, 358, 346, 220, 58, label, "button");
+    addMessageLine(l);
+    return l;
+}
+
+} // namespace
+
+void defineCupEndScreens(GameShell &shell) {
+    shell.defineScreen(165, endLayout("Cup trophy - champions!", "cup_trophy", "playcup_btn11", "Start a new season"),
+                       cupTrophyEntry);
+    shell.defineScreen(167, layout::frame(""), [](GameShell &s) { s.enter(2); });
+    shell.defineScreen(175, endLayout("Game over", "game_over", "playcup_btn12", "New game"), gameOverEntry);
+}
+
+} // namespace rinkside
