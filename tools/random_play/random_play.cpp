@@ -108,6 +108,11 @@ std::string checkInvariants(scenario::Session &session, Watch &watch, bool press
     if (onIce != 1)
         return std::to_string(onIce) + " own lines on the ice";
 
+    // New game brings the start roster back.
+    if (s.timers.countdownTimer != watch.playClock) {
+        watch.playClock = s.timers.countdownTimer;
+        watch.players = -1;
+    }
     auto now = players(s);
     long count = static_cast<long>(now.size());
     if (watch.players >= 0 && count != watch.players) {

@@ -34,6 +34,7 @@ struct Watch {
     std::int64_t matchStartedAt = -1; // virtual time of the last Match start
     long players = -1;
     std::string lastPress;
+    std::int64_t playClock = -1; // a new Play clock means a New game
 };
 std::string checkInvariants(scenario::Session &session, Watch &watch, bool pressedMarketButton);
 

@@ -31,7 +31,8 @@ struct Board {
         shell().state.club.gameMoney = money;
         shell().state.bet.betMoney = stake;
         shell().press(button);
-        if (shell().screen() == 195)
+        // A placed bet enters Match start, which goes on to the Chance phase.
+        if (shell().screen() >= 195)
             return kPlaced;
         if (shell().state.bet.betMoney != stake)
             return formatNumber(shell().state.bet.betMoney);

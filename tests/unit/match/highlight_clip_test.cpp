@@ -19,14 +19,22 @@ template <typename Done> void runFrames(Game &g, Done done) {
 }
 
 const platform::RuntimeObject *onlyClip(Game &g) {
-    const auto &objects = g.shell.display.objects();
-    return objects.size() == 1 ? &objects.front() : nullptr;
+    const platform::RuntimeObject *found = nullptr;
+    for (const auto &o : g.shell.display.objects()) {
+        if (o.className.rfind("ani", 0) != 0)
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = &o;
+    }
+    return found;
 }
 
 TEST(HighlightClip, SoundStartsOnceOnTheFrameAfterItsSoundFrame) {
     for (const auto &row : highlightClips()) {
         Game g;
-        g.shell.state.match.score = 15001; // ends the match, with no draw
+        g.shell.state.match.score = 0; // goes on to the next chance
+        g.platform.setRandomConstant(0.5);
         std::size_t soundsBefore = g.platform.soundLog().size();
         startHighlightClip(g.shell, row.className, kClipX, kClipY);
         runFrames(g, [&] { return onlyClip(g) == nullptr || onlyClip(g)->frame == row.soundFrame; });
@@ -40,7 +48,7 @@ TEST(HighlightClip, SoundStartsOnceOnTheFrameAfterItsSoundFrame) {
         EXPECT_EQ(g.platform.timesPlayed(row.sound), 1) << row.className;
         EXPECT_EQ(g.platform.soundLog().size(), soundsBefore + 1);
         EXPECT_EQ(g.session.scheduler().frameHandlerCount(), 0u);
-        EXPECT_EQ(g.shell.screen(), 185) << row.className;
+        EXPECT_EQ(g.shell.screen(), 196) << row.className;
     }
 }
 
@@ -63,7 +71,9 @@ TEST(HighlightClip, TheLastFrameEndsTheMatchOnlyAbove15000) {
         // Nothing of the clip runs again.
         std::size_t drawsThen = g.platform.draws();
         g.session.scheduler().advanceTo(g.session.scheduler().time() + 2000);
-        EXPECT_EQ(g.shell.display.objects().size(), 0u);
+        // No highlight clip is left; the Result screen may add clips of its own.
+        for (const auto &o : g.shell.display.objects())
+            EXPECT_NE(o.className.rfind("ani", 0), 0u) << o.className;
         EXPECT_EQ(g.platform.timesPlayed("almostgoalsound"), 1);
         if (c.screen == 185) {
             EXPECT_EQ(g.platform.draws(), drawsThen);

@@ -91,6 +91,10 @@ TEST(NavigationBar, EveryButtonOfEveryBarLeadsToItsTarget) {
             ASSERT_TRUE(shell.display.hasButton(button)) << button << " on screen " << screen.number;
             shell.press(button);
             int want = target == screen.own ? screen.number : kTargetScreens[target];
+            // Opening the Play-cup screen starts a cup run, so its own
+            // play-dollar button always meets the cup lock.
+            if (screen.number == 155 && target == rinkside::kNavPlaydollar)
+                want = 155;
             EXPECT_EQ(shell.screen(), want) << button << " on screen " << screen.number;
         }
     }
