@@ -50,8 +50,8 @@ int main(int argc, char **argv) {
         auto r = rinkside::randomplay::play(o);
         total += steps;
         std::cout << "seed " << o.seed << ": " << (r.ok ? "held" : "FAILED") << " over " << (r.ok ? steps : r.step)
-                  << " steps, " << r.presses << " presses, " << r.matches << " matches, " << r.newGames
-                  << " new games\n";
+                  << " steps, " << r.presses << " presses, " << r.matches << " matches, " << r.gameOvers
+                  << " game overs, " << r.newGames << " new games\n";
         if (!r.ok) {
             std::string path = out + "/random-play-seed" + std::to_string(o.seed) + ".scn";
             std::ofstream(path) << r.script;

@@ -217,8 +217,10 @@ Result play(const Options &options) {
             problem = checkInvariants(session, watch, market);
         int screen = session.shell().screen();
         if (screen != lastScreen) {
-            if (screen == 185)
+            if (isMatchScreen(screen) && !isMatchScreen(lastScreen))
                 ++result.matches;
+            if (screen == 175)
+                ++result.gameOvers;
             if (screen == 5 && (lastScreen == 165 || lastScreen == 167 || lastScreen == 175 || lastScreen == 2))
                 ++result.newGames;
             lastScreen = screen;

@@ -25,6 +25,7 @@ struct Result {
     long presses = 0;
     long matches = 0; // matches that reached the Result screen
     long newGames = 0;
+    long gameOvers = 0;
 };
 
 Result play(const Options &options);
