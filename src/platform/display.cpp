@@ -16,6 +16,8 @@ void Display::show(int screenNumber, const ScreenLayout &layout) {
         if (const Control *kept = find(spec.name)) {
             c = *kept;
             c.spec = spec;
+            if (!c.textWritten)
+                c.text = spec.text;
         } else {
             c.spec = spec;
             c.text = spec.text;
@@ -49,8 +51,10 @@ bool Display::hasButton(const std::string &name) const {
 }
 
 void Display::setText(const std::string &name, const std::string &text) {
-    if (Control *c = findMutable(name))
+    if (Control *c = findMutable(name)) {
         c->text = text;
+        c->textWritten = true;
+    }
 }
 
 void Display::setAlpha(const std::string &name, double alpha) {
