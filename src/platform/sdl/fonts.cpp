@@ -71,7 +71,9 @@ platform::ControlSpec textArea(const platform::ControlSpec &spec, int x, int y, 
     a.w = w;
     a.h = h;
     if (spec.kind == platform::ControlKind::Button || !spec.art.empty()) {
-        int mx = std::min(8, w / 8), my = std::min(4, h / 8);
+        // Buttons keep a wider margin from their frame than text bars.
+        bool button = spec.kind == platform::ControlKind::Button;
+        int mx = std::min(8, w / 8), my = std::min(button ? 4 : 2, h / 8);
         a.x += mx;
         a.w -= 2 * mx;
         a.y += my;
