@@ -190,12 +190,34 @@ std::vector<const platform::ScreenLayout *> allLayouts(const GameShell &shell) {
     return layouts;
 }
 
+// SDL falls back to an invisible off-screen display when there is none;
+// the game then says so instead of running unseen.
+bool displayMissing() {
+    bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+    if (!chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        return true;
+#endif
+    return false;
+}
+
 } // namespace
 
 int main(int, char **) {
+    if (displayMissing()) {
+        std::cerr << "rinkside: no display found (DISPLAY and WAYLAND_DISPLAY are not set)\n";
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "rinkside: cannot open a display: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    if (const char *driver = SDL_GetCurrentVideoDriver();
+        std::getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr &&
+        (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        std::cerr << "rinkside: no display found\n";
+        SDL_Quit();
         return 1;
     }
     int status = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/sdl/data_paths.h"
 #include "platform/sdl/sound_synth.h"
 
 namespace rinkside::sdl {
@@ -104,9 +105,11 @@ void SdlPlatform::stopAllSounds() {
 }
 
 void SdlPlatform::openUrl(const std::string &url) {
-    // No shell is involved; a failure leaves the game as it was.
-    if (SDL_OpenURL(url.c_str()) != 0)
-        std::cerr << "rinkside: could not open the browser for " << url << "\n";
+    // A relative address is a page of the data folder. No shell is
+    // involved; a failure leaves the game as it was.
+    std::string resolved = resolveUrl(url, dataDir());
+    if (SDL_OpenURL(resolved.c_str()) != 0)
+        std::cerr << "rinkside: could not open the browser for " << resolved << "\n";
 }
 
 void SdlPlatform::advertSetKey(const std::string &publisherKey) { advertKey_ = publisherKey; }
