@@ -64,6 +64,28 @@ std::string sizedSvg(const std::string &svg, int pw, int ph, double cw, double c
 
 } // namespace
 
+platform::Keyframe tweenAt(const platform::SpriteTrack &track, int frame) {
+    if (track.keys.empty())
+        return {};
+    if (frame <= track.keys.front().frame)
+        return track.keys.front();
+    for (std::size_t i = 0; i + 1 < track.keys.size(); ++i) {
+        const platform::Keyframe &a = track.keys[i], &b = track.keys[i + 1];
+        if (frame < a.frame || frame > b.frame)
+            continue;
+        double t = b.frame == a.frame ? 1.0 : static_cast<double>(frame - a.frame) / (b.frame - a.frame);
+        platform::Keyframe k;
+        k.frame = frame;
+        k.x = a.x + (b.x - a.x) * t;
+        k.y = a.y + (b.y - a.y) * t;
+        k.scale = a.scale + (b.scale - a.scale) * t;
+        k.rotation = a.rotation + (b.rotation - a.rotation) * t;
+        k.alpha = a.alpha + (b.alpha - a.alpha) * t;
+        return k;
+    }
+    return track.keys.back();
+}
+
 View View::fit(int outW, int outH) {
     View v;
     v.outW = outW;
@@ -287,23 +309,7 @@ void Renderer::drawObject(const platform::RuntimeObject &o) {
     for (const platform::SpriteTrack &track : clip->tracks) {
         if (track.keys.empty())
             continue;
-        platform::Keyframe k = track.keys.front();
-        if (o.frame >= track.keys.back().frame) {
-            k = track.keys.back();
-        } else if (o.frame > track.keys.front().frame) {
-            for (std::size_t i = 0; i + 1 < track.keys.size(); ++i) {
-                const platform::Keyframe &a = track.keys[i], &b = track.keys[i + 1];
-                if (o.frame >= a.frame && o.frame <= b.frame) {
-                    double t = b.frame == a.frame ? 1.0 : static_cast<double>(o.frame - a.frame) / (b.frame - a.frame);
-                    k.x = a.x + (b.x - a.x) * t;
-                    k.y = a.y + (b.y - a.y) * t;
-                    k.scale = a.scale + (b.scale - a.scale) * t;
-                    k.rotation = a.rotation + (b.rotation - a.rotation) * t;
-                    k.alpha = a.alpha + (b.alpha - a.alpha) * t;
-                    break;
-                }
-            }
-        }
+        platform::Keyframe k = tweenAt(track, o.frame);
         double alpha = k.alpha * o.alpha;
         if (alpha <= 0 || k.scale <= 0)
             continue;

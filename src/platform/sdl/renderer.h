@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/clip_art.h"
 #include "platform/display.h"
 #include "platform/sdl/fonts.h"
 
@@ -30,6 +31,10 @@ struct View {
     // Canvas coordinates of an output pixel; false when it is in the bars.
     bool toCanvas(double px, double py, double &cx, double &cy) const;
 };
+
+// A sprite's place, size, turn and opacity at a clip frame: held before
+// the first keyframe and after the last, straight lines in between.
+platform::Keyframe tweenAt(const platform::SpriteTrack &track, int frame);
 
 // The name of the topmost visible button at a canvas point, or "".
 std::string buttonAt(const platform::Display &display, double cx, double cy);

@@ -220,8 +220,8 @@ std::vector<double> crowd(int variant, int rate, double seconds) {
                 for (std::size_t i = 0; i < static_cast<std::size_t>(0.25 * rate) && a + i < s.size(); ++i) {
                     double t = static_cast<double>(i) / rate;
                     double voice = 0;
-                    for (int v = 0; v < 6; ++v)
-                        voice += brass(kTwoPi * hz * (1 + 0.02 * (v - 2.5)) * t + v, 12);
+                    for (int v = 0; v < 4; ++v)
+                        voice += brass(kTwoPi * hz * (1 + 0.02 * (v - 1.5)) * t + v, 7);
                     double env = std::min(1.0, t / 0.02) * std::exp(-t * 7);
                     s[a + i] += 0.5 * env * (f1(voice) + 0.6 * f2(voice) + 0.2 * hands.next());
                 }
@@ -283,8 +283,8 @@ std::vector<double> ooh(int rate) {
     const double total = 2.2;
     std::vector<double> s(static_cast<std::size_t>(total * rate), 0.0);
     Noise noise(77);
-    // Forty voices singing "oo", each at its own pitch, all sliding down.
-    for (int v = 0; v < 40; ++v) {
+    // Two dozen voices singing "oo", each at its own pitch, all sliding down.
+    for (int v = 0; v < 24; ++v) {
         double hz = 120 + 150 * noise.uniform();
         double delay = 0.12 * noise.uniform();
         double phase = 0;
@@ -295,8 +295,8 @@ std::vector<double> ooh(int rate) {
             double env = t < 0.35 ? t / 0.35 : std::exp(-(t - 0.35) * 1.8);
             double glide = 1.0 + 0.18 * std::exp(-t * 2.0) - 0.1 * t / total;
             phase += kTwoPi * hz * glide / rate;
-            double source = brass(phase, 10);
-            s[a + i] += 0.15 * env * (f1(source) + 0.35 * f2(source));
+            double source = brass(phase, 6);
+            s[a + i] += 0.25 * env * (f1(source) + 0.35 * f2(source));
         }
     }
     BandPass breath(600, 0.7, rate);
