@@ -8,8 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <SDL_image.h>
+
+#include "platform/sdl/data_paths.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/snapshot.h"
 #include "platform/sdl/sound_synth.h"
 
 namespace {
@@ -80,6 +84,47 @@ TEST(ClipTween, HeldOutsideTheKeyframesStraightBetween) {
     EXPECT_DOUBLE_EQ(sdl::tweenAt(t, 20).x, 100);
     EXPECT_DOUBLE_EQ(sdl::tweenAt(t, 25).alpha, 0.75);
     EXPECT_DOUBLE_EQ(sdl::tweenAt(t, 99).alpha, 0.5);
+}
+
+} // namespace
+
+namespace {
+
+std::uint32_t pixelAt(SDL_Surface *s, int x, int y) {
+    SDL_Surface *rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    std::uint32_t p = static_cast<std::uint32_t *>(rgb->pixels)[y * rgb->pitch / 4 + x] & 0xFFFFFF;
+    SDL_FreeSurface(rgb);
+    return p;
+}
+
+TEST(ClipDrawing, ARegisteredClipIsDrawnAtItsTweenedPlace) {
+    platform::ClipArt art;
+    art.className = "frontendTestClip";
+    art.w = 300;
+    art.h = 50;
+    art.tracks.push_back({"button", 100, 50, {{1, 0, 0, 1.0, 0, 1.0}, {11, 200, 0, 1.0, 0, 1.0}}});
+    platform::registerClipArt(art);
+
+    platform::ScreenLayout layout; // no backdrop: a plain fill
+    platform::Display d;
+    d.show(1, layout);
+    platform::ObjectId id = d.addObject("frontendTestClip", {100, 100, 300, 50}, 20);
+    d.object(id)->frame = 6; // halfway: the sprite's left edge at 100 + 100
+
+    sdl::Fonts fonts(sdl::fontFile());
+    std::string path = testing::TempDir() + "/clip.png";
+    {
+        sdl::Snapshotter shots(fonts, 800, 480);
+        shots.save(d, path);
+    }
+    SDL_Surface *s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    std::uint32_t background = pixelAt(s, 10, 10);
+    EXPECT_NE(pixelAt(s, 250, 125), background); // on the sprite
+    EXPECT_EQ(pixelAt(s, 150, 125), background); // where it was at frame 1
+    EXPECT_EQ(pixelAt(s, 350, 125), background); // where it goes at frame 11
+    SDL_FreeSurface(s);
+    TTF_Quit();
 }
 
 } // namespace
