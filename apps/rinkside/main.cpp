@@ -58,8 +58,18 @@ class Game {
         start_ = SDL_GetTicks64();
         shell_.start();
         while (running_) {
+            // Draw only what may have changed: after input, a timer tick, a
+            // frame that animated, or the advert banner coming or going.
+            std::int64_t due = 0;
+            bool ticked = animating() || (scheduler_.nextTimerDue(due) && due <= now());
             catchUp();
-            drawFrame();
+            bool advert = platform_.advertVisible(SDL_GetTicks64());
+            if (ticked || animating() || advert != advertShown_ || dirty_) {
+                advertShown_ = advert;
+                dirty_ = false;
+                drawFrame();
+            }
+            updateCursor();
             SDL_Event e;
             int timeout = waitTimeout();
             bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
@@ -81,10 +91,12 @@ class Game {
         platform_.forgetEndedSounds();
     }
 
+    bool animating() const { return scheduler_.frameHandlerCount() > 0 || shell_.display.playingClipCount() > 0; }
+
     // Milliseconds to sleep; -1 for "until the next input".
     int waitTimeout() const {
         std::int64_t next = std::numeric_limits<std::int64_t>::max();
-        if (scheduler_.frameHandlerCount() > 0 || shell_.display.playingClipCount() > 0)
+        if (animating())
             next = scheduler_.nextFrameDue();
         std::int64_t due = 0;
         if (scheduler_.nextTimerDue(due))
@@ -104,7 +116,6 @@ class Game {
             firstFramePath_.clear();
         }
         SDL_RenderPresent(renderer_);
-        updateCursor();
     }
 
     // Output pixels per window point (high-DPI screens have more than one).
@@ -125,6 +136,7 @@ class Game {
             return;
         catchUp(); // the press comes after everything due before it
         shell_.press(button);
+        dirty_ = true;
     }
 
     void updateCursor() {
@@ -144,6 +156,11 @@ class Game {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 running_ = false;
+            dirty_ = true; // shown, exposed, resized, moved to another screen
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            dirty_ = true;
             break;
         case SDL_MOUSEMOTION:
             windowToPixels(e.motion.x, e.motion.y, pointerX_, pointerY_);
@@ -178,6 +195,8 @@ class Game {
     SDL_Cursor *arrowCursor_ = nullptr;
     std::uint64_t start_ = 0;
     bool running_ = true;
+    bool dirty_ = true;
+    bool advertShown_ = false;
     bool hasPointer_ = false;
     double pointerX_ = 0, pointerY_ = 0;
     std::string firstFramePath_;

@@ -171,6 +171,40 @@ TEST_F(FrontendLayout, EveryArtworkNameIsAFile) {
     }
 }
 
+TEST_F(FrontendLayout, EveryButtonAScreenBindsIsPlacedOnIt) {
+    scenario::Session probe;
+    probe.startIfNeeded();
+    std::set<std::string> names; // every control name of every layout
+    for (const ScreenInfo &info : screenTable())
+        for (const platform::ControlSpec &c : probe.shell().layoutOf(info.number).controls)
+            names.insert(c.name);
+    std::set<std::string> atStart;
+    for (const std::string &n : names)
+        if (probe.shell().isBound(n))
+            atStart.insert(n);
+    for (const ScreenInfo &info : screenTable()) {
+        auto session = enter(info.number);
+        GameShell &shell = session->shell();
+        const platform::ScreenLayout &entered = shell.layoutOf(info.number);
+        for (const std::string &n : names) {
+            if (!shell.isBound(n) || atStart.count(n))
+                continue;
+            // The entry may have moved on (a start screen, a match phase).
+            EXPECT_TRUE(entered.find(n) || shell.display.has(n))
+                << "screen " << info.number << " binds " << n << ", which it does not place";
+            if (const platform::Control *c = shell.display.find(n)) {
+                EXPECT_NE(c->spec.kind, ControlKind::Text) << "screen " << info.number << ": " << n << " is a text";
+            }
+        }
+    }
+}
+
+TEST(FrontendArt, AMissingArtworkFileIsNamed) {
+    std::vector<std::string> missing = sdl::missingArtFiles({"button", "no_such_artwork"});
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0], sdl::dataDir() + "/art/no_such_artwork.svg");
+}
+
 TEST(FrontendView, PressesFindTheTopmostButtonOnTheLetterboxedCanvas) {
     // A wide window: bars left and right, the canvas scaled by 2.
     sdl::View v = sdl::View::fit(2000, 960);
