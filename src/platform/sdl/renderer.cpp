@@ -313,8 +313,12 @@ void Renderer::drawObject(const platform::RuntimeObject &o) {
         double alpha = k.alpha * o.alpha;
         if (alpha <= 0 || k.scale <= 0)
             continue;
-        // Rasterized once at the sprite's own size; keyframe scaling stretches it.
-        const CachedTexture *t = art(track.art, track.w, track.h);
+        // Rasterized once, at the largest size the keyframes give it, so a
+        // sprite that grows is never a scaled-up bitmap.
+        double largest = 1.0;
+        for (const platform::Keyframe &key : track.keys)
+            largest = std::max(largest, std::min(key.scale, 4.0));
+        const CachedTexture *t = art(track.art, track.w * largest, track.h * largest);
         double w = track.w * k.scale, h = track.h * k.scale;
         SDL_FRect dst = toPixels(o.rect.x + k.x, o.rect.y + k.y, w, h);
         if (t == nullptr) {
