@@ -72,6 +72,23 @@ class FrontendLayout : public ::testing::Test {
         return {};
     }
 
+    // Characters of a UTF-8 text the font has no glyph for.
+    static std::string missingGlyphs(const std::string &text) {
+        std::string missing;
+        TTF_Font *font = fonts_->at(16);
+        for (std::size_t i = 0; i < text.size();) {
+            unsigned char c = static_cast<unsigned char>(text[i]);
+            int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+            Uint32 cp = extra == 0 ? c : (c & (0x3F >> extra));
+            for (int k = 1; k <= extra && i + k < text.size(); ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, cp))
+                missing += text.substr(i, static_cast<std::size_t>(extra) + 1);
+            i += static_cast<std::size_t>(extra) + 1;
+        }
+        return missing;
+    }
+
     static void checkTexts(int number, const platform::Display &display) {
         for (const platform::Control &c : display.controls()) {
             if (c.spec.kind == ControlKind::Panel)
@@ -79,6 +96,7 @@ class FrontendLayout : public ::testing::Test {
             std::string start = misfit(c.spec, {c.spec.x, c.spec.y, c.spec.w, c.spec.h}, c.spec.text);
             EXPECT_TRUE(start.empty()) << "screen " << number << ", " << c.spec.name << ": start text \"" << c.spec.text
                                        << "\" " << start;
+            EXPECT_EQ(missingGlyphs(c.text), "") << "screen " << number << ", " << c.spec.name << ": no glyph";
             std::string shown = misfit(c.spec, c.rect, c.text);
             EXPECT_TRUE(shown.empty()) << "screen " << number << ", " << c.spec.name << ": text \"" << c.text << "\" "
                                        << shown;
@@ -197,6 +215,20 @@ TEST_F(FrontendLayout, EveryButtonAScreenBindsIsPlacedOnIt) {
             }
         }
     }
+}
+
+TEST(FrontendFont, AMissingFontFileIsNamed) {
+    try {
+        sdl::Fonts fonts("/nonexistent/DejaVuSans.ttf");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/DejaVuSans.ttf"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(FrontendLayout, TheFontDrawsLatinExtendedNames) {
+    EXPECT_EQ(missingGlyphs("Ł. Wąsowski, Ø. Bjørndalen, Č. Šťastný, Ő. Gyűrű, İ. Yılmaz"), "");
+    EXPECT_EQ(missingGlyphs("A. 漢字"), "漢字"); // and the check does see a missing glyph
 }
 
 TEST(FrontendArt, AMissingArtworkFileIsNamed) {
