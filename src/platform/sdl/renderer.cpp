@@ -37,9 +37,9 @@ std::string readFile(const std::string &path) {
 }
 
 // Artwork drawn at any aspect (frames, buttons, bars) says so with
-// preserveAspectRatio="none" and keeps its corners in absolute units: it is
-// given a view box of the canvas size it is drawn at, so only its percent
-// positions stretch. Other artwork keeps its own view box and aspect.
+// preserveAspectRatio="none". Controls draw it nine-sliced (drawNineSlice);
+// a clip sprite of it is stretched whole, its view box becoming the size it
+// is drawn at. Other artwork keeps its own view box and aspect.
 std::string sizedSvg(const std::string &svg, int pw, int ph, double cw, double ch) {
     std::size_t open = svg.find("<svg");
     if (open == std::string::npos)
@@ -157,13 +157,11 @@ const Renderer::CachedTexture *Renderer::art(const std::string &name, double can
     if (it != artCache_.end())
         return it->second.texture ? &it->second : nullptr;
     CachedTexture &entry = artCache_[key];
-    std::string path = artFile(name);
-    if (!fileExists(path)) {
-        if (reportedMissing_.insert(path).second)
-            std::cerr << "rinkside: missing artwork file " << path << "\n";
+    const ArtFile &f = file(name);
+    if (!f.found)
         return nullptr;
-    }
-    std::string svg = sizedSvg(readFile(path), pw, ph, canvasW, canvasH);
+    std::string path = artFile(name);
+    std::string svg = sizedSvg(f.svg, pw, ph, canvasW, canvasH);
     SDL_RWops *rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface *surface = IMG_LoadSizedSVG_RW(rw, pw, ph);
     SDL_RWclose(rw);
@@ -179,6 +177,60 @@ const Renderer::CachedTexture *Renderer::art(const std::string &name, double can
     if (entry.texture)
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return entry.texture ? &entry : nullptr;
+}
+
+const Renderer::ArtFile &Renderer::file(const std::string &name) {
+    auto it = files_.find(name);
+    if (it != files_.end())
+        return it->second;
+    ArtFile &f = files_[name];
+    std::string path = artFile(name);
+    if (!fileExists(path)) {
+        if (reportedMissing_.insert(path).second)
+            std::cerr << "rinkside: missing artwork file " << path << "\n";
+        return f;
+    }
+    f.found = true;
+    f.svg = readFile(path);
+    std::size_t open = f.svg.find("<svg");
+    std::string tag = f.svg.substr(open == std::string::npos ? 0 : open, 400);
+    tag = tag.substr(0, tag.find('>'));
+    f.stretch = tag.find("preserveAspectRatio=\"none\"") != std::string::npos;
+    static const std::regex width(R"re(\swidth="([0-9.]+))re"), height(R"re(\sheight="([0-9.]+))re");
+    std::smatch m;
+    if (std::regex_search(tag, m, width))
+        f.w = std::stod(m[1]);
+    if (std::regex_search(tag, m, height))
+        f.h = std::stod(m[1]);
+    if (f.w <= 0 || f.h <= 0)
+        f.stretch = false;
+    return f;
+}
+
+// A frame drawn at any size keeps its corners and borders: the artwork is
+// rasterized at its own shape and cut in nine, the corners drawn as they
+// are, the edges and the middle stretched.
+void Renderer::drawNineSlice(const CachedTexture &t, const ArtFile &f, const SDL_FRect &box) {
+    double slice = std::min({32.0, f.w / 2 - 2, f.h / 2 - 2}); // a middle to stretch
+    float sx = static_cast<float>(slice * t.w / f.w), sy = static_cast<float>(slice * t.h / f.h);
+    float d = static_cast<float>(slice * view_.scale);
+    float dx = std::min(d, box.w / 2), dy = std::min(d, box.h / 2);
+    float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+    const float srcX[4] = {0, sx, tw - sx, tw}, srcY[4] = {0, sy, th - sy, th};
+    // Whole pixels, so neighbouring pieces meet without a seam.
+    const float dstX[4] = {std::round(box.x), std::round(box.x + dx), std::round(box.x + box.w - dx),
+                           std::round(box.x + box.w)};
+    const float dstY[4] = {std::round(box.y), std::round(box.y + dy), std::round(box.y + box.h - dy),
+                           std::round(box.y + box.h)};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{static_cast<int>(std::lround(srcX[col])), static_cast<int>(std::lround(srcY[row])), 0, 0};
+            src.w = static_cast<int>(std::lround(srcX[col + 1])) - src.x;
+            src.h = static_cast<int>(std::lround(srcY[row + 1])) - src.y;
+            SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
+                SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+        }
 }
 
 const Renderer::CachedTexture *Renderer::text(const std::string &s, int px, std::uint32_t rgb, int wrapPx,
@@ -212,8 +264,19 @@ void Renderer::drawArt(const std::string &name, double x, double y, double w, do
                        std::optional<std::uint32_t> tint, double rotation) {
     if (name.empty() || alpha <= 0 || w <= 0 || h <= 0)
         return;
-    const CachedTexture *t = art(name, w, h);
     SDL_FRect box = toPixels(x, y, w, h);
+    const ArtFile &f = file(name);
+    if (f.stretch && rotation == 0) {
+        const CachedTexture *frame = art(name, f.w, f.h);
+        if (frame != nullptr) {
+            SDL_Color c = colorOf(tint.value_or(0xFFFFFF));
+            SDL_SetTextureColorMod(frame->texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(frame->texture, alphaByte(alpha));
+            drawNineSlice(*frame, f, box);
+            return;
+        }
+    }
+    const CachedTexture *t = art(name, w, h);
     if (t == nullptr) {
         fillRect(box, 0xFF00FF, 0.5 * alpha); // visibly missing
         return;

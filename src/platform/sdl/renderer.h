@@ -59,7 +59,19 @@ class Renderer {
     using TextKey = std::tuple<std::string, int, std::uint32_t, int, int>;
     using ArtKey = std::tuple<std::string, int, int>;
 
+    // An artwork file as read: its text, its own size and whether it is a
+    // frame that stretches to any box (preserveAspectRatio="none").
+    struct ArtFile {
+        bool found = false;
+        bool stretch = false;
+        double w = 0;
+        double h = 0;
+        std::string svg;
+    };
+
     SDL_FRect toPixels(double x, double y, double w, double h) const;
+    const ArtFile &file(const std::string &name);
+    void drawNineSlice(const CachedTexture &t, const ArtFile &f, const SDL_FRect &box);
     const CachedTexture *art(const std::string &name, double canvasW, double canvasH);
     const CachedTexture *text(const std::string &text, int px, std::uint32_t rgb, int wrapPx,
                               platform::TextAlign align);
@@ -79,6 +91,7 @@ class Renderer {
     std::map<TextKey, CachedTexture> textCache_;
     std::map<ArtKey, CachedTexture> artCache_;
     std::set<std::string> reportedMissing_;
+    std::map<std::string, ArtFile> files_;
 };
 
 } // namespace rinkside::sdl
