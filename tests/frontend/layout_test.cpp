@@ -217,6 +217,20 @@ TEST_F(FrontendLayout, EveryButtonAScreenBindsIsPlacedOnIt) {
     }
 }
 
+TEST(FrontendDisplay, SharedControlsKeepWrittenTextsAndTakeTheNewLayoutsStaticOnes) {
+    scenario::Session s;
+    s.startIfNeeded();
+    GameShell &shell = s.shell();
+    s.scheduler().advanceTo(1000); // the Play clock writes time_txt
+    ASSERT_EQ(shell.display.text("time_txt"), "00:00:01");
+    shell.press("instructions_btn");
+    ASSERT_EQ(shell.screen(), 135);
+    const platform::ControlSpec *title = shell.layoutOf(135).find("text_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(shell.display.text("text_title"), title->text); // not the Home screen's title
+    EXPECT_EQ(shell.display.text("time_txt"), "00:00:01");    // written, so kept
+}
+
 TEST(FrontendFont, AMissingFontFileIsNamed) {
     try {
         sdl::Fonts fonts("/nonexistent/DejaVuSans.ttf");
