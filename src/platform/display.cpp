@@ -29,6 +29,8 @@ void Display::show(int screenNumber, const ScreenLayout &layout) {
             c.rect.w = spec.w;
             c.rect.h = spec.h;
             c.spec = spec;
+            if (!c.textWritten)
+                c.text = spec.text;
         } else {
             c.spec = spec;
             c.text = spec.text;
@@ -62,8 +64,10 @@ bool Display::hasButton(const std::string &name) const {
 }
 
 void Display::setText(const std::string &name, const std::string &text) {
-    if (Control *c = findMutable(name))
+    if (Control *c = findMutable(name)) {
         c->text = text;
+        c->textWritten = true;
+    }
 }
 
 void Display::setAlpha(const std::string &name, double alpha) {

@@ -32,6 +32,7 @@ struct Control {
     double alpha = 1.0;
     Rect rect;
     std::optional<std::uint32_t> tint;
+    bool textWritten = false; // a routine wrote the text (else it is the layout's)
 };
 
 // A picture or clip added at run time, on top of the screen's controls.
@@ -53,7 +54,8 @@ class Display {
     const ScreenLayout *layout() const { return layout_; }
 
     // Puts a screen's layout on show. A control whose name the previous
-    // screen also carried stays the same control and keeps its state.
+    // screen also carried stays the same control and keeps its state; a
+    // text no routine wrote is the new layout's (static texts and titles).
     void show(int screenNumber, const ScreenLayout &layout);
 
     const std::vector<Control> &controls() const { return controls_; }

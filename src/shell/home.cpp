@@ -55,7 +55,8 @@ platform::ScreenLayout homeLayout() {
     for (const char *name : kMoneyPictures)
         addPicture(l, name, 662, 246, 80, 80, name, 0.0);
 
-    addButton(l, "importantInstructions_btn", 612, 340, 180, 64, "Important instructions!", "clip_important");
+    addButton(l, "importantInstructions_btn", 612, 340, 180, 64, "Important instructions!", "clip_important").wrap =
+        true;
     addMessageLine(l);
     return l;
 }

@@ -1,0 +1,277 @@
+// rinkside: the game in a window. One thread runs everything: input events,
+// the core's timers and its 30 frame ticks a second, driven from the real
+// clock. When nothing animates, the loop sleeps until the next timer or
+// input.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <memory>
+
+#include "platform/scheduler.h"
+#include "platform/sdl/art_check.h"
+#include "platform/sdl/data_paths.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/snapshot.h"
+#include "shell/game_shell.h"
+
+namespace {
+
+using namespace rinkside;
+
+struct Window {
+    SDL_Window *window = nullptr;
+    SDL_Renderer *renderer = nullptr;
+    ~Window() {
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (window)
+            SDL_DestroyWindow(window);
+    }
+};
+
+class Game {
+  public:
+    Game(SDL_Window *window, SDL_Renderer *renderer, sdl::Fonts &fonts)
+        : window_(window), renderer_(renderer), shell_(platform_, scheduler_), draw_(renderer, fonts) {
+        handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        if (const char *path = std::getenv("RINKSIDE_SAVE_FIRST_FRAME"))
+            firstFramePath_ = path;
+    }
+    ~Game() {
+        SDL_SetCursor(nullptr);
+        if (handCursor_)
+            SDL_FreeCursor(handCursor_);
+        if (arrowCursor_)
+            SDL_FreeCursor(arrowCursor_);
+    }
+
+    GameShell &shell() { return shell_; }
+
+    int run() {
+        start_ = SDL_GetTicks64();
+        shell_.start();
+        while (running_) {
+            // Draw only what may have changed: after input, a timer tick, a
+            // frame that animated, or the advert banner coming or going.
+            std::int64_t due = 0;
+            bool ticked = animating() || (scheduler_.nextTimerDue(due) && due <= now());
+            catchUp();
+            bool advert = platform_.advertVisible(SDL_GetTicks64());
+            if (ticked || animating() || advert != advertShown_ || dirty_) {
+                advertShown_ = advert;
+                dirty_ = false;
+                drawFrame();
+            }
+            updateCursor();
+            SDL_Event e;
+            int timeout = waitTimeout();
+            bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
+            if (got) {
+                handle(e);
+                while (running_ && SDL_PollEvent(&e))
+                    handle(e);
+            }
+        }
+        platform_.stopAllSounds();
+        return 0;
+    }
+
+  private:
+    std::int64_t now() const { return static_cast<std::int64_t>(SDL_GetTicks64() - start_); }
+
+    void catchUp() {
+        scheduler_.advanceTo(std::max(scheduler_.time(), now()));
+        platform_.forgetEndedSounds();
+    }
+
+    bool animating() const { return scheduler_.frameHandlerCount() > 0 || shell_.display.playingClipCount() > 0; }
+
+    // Milliseconds to sleep; -1 for "until the next input".
+    int waitTimeout() const {
+        std::int64_t next = std::numeric_limits<std::int64_t>::max();
+        if (animating())
+            next = scheduler_.nextFrameDue();
+        std::int64_t due = 0;
+        if (scheduler_.nextTimerDue(due))
+            next = std::min(next, due);
+        if (platform_.advertVisible(SDL_GetTicks64()))
+            next = std::min(next, static_cast<std::int64_t>(platform_.advertHiddenAt() - start_));
+        if (next == std::numeric_limits<std::int64_t>::max())
+            return -1;
+        return static_cast<int>(std::clamp<std::int64_t>(next - now(), 0, 60000));
+    }
+
+    void drawFrame() {
+        draw_.draw(shell_.display, platform_.advertVisible(SDL_GetTicks64()));
+        if (!firstFramePath_.empty()) {
+            if (!sdl::saveRendererPng(renderer_, firstFramePath_))
+                std::cerr << "rinkside: cannot save the first frame to " << firstFramePath_ << "\n";
+            firstFramePath_.clear();
+        }
+        SDL_RenderPresent(renderer_);
+    }
+
+    // Output pixels per window point (high-DPI screens have more than one).
+    void windowToPixels(double wx, double wy, double &px, double &py) const {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        px = wx * ow / std::max(1, ww);
+        py = wy * oh / std::max(1, wh);
+    }
+
+    void pressAtPixels(double px, double py) {
+        double cx = 0, cy = 0;
+        if (!draw_.view().toCanvas(px, py, cx, cy))
+            return;
+        std::string button = sdl::buttonAt(shell_.display, cx, cy);
+        if (button.empty())
+            return;
+        catchUp(); // the press comes after everything due before it
+        shell_.press(button);
+        dirty_ = true;
+    }
+
+    void updateCursor() {
+        double cx = 0, cy = 0;
+        bool overButton = hasPointer_ && draw_.view().toCanvas(pointerX_, pointerY_, cx, cy) &&
+                          !sdl::buttonAt(shell_.display, cx, cy).empty();
+        SDL_Cursor *want = shell_.display.handCursor() && overButton ? handCursor_ : arrowCursor_;
+        if (want && want != SDL_GetCursor())
+            SDL_SetCursor(want);
+    }
+
+    void handle(const SDL_Event &e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                running_ = false;
+            dirty_ = true; // shown, exposed, resized, moved to another screen
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            dirty_ = true;
+            break;
+        case SDL_MOUSEMOTION:
+            windowToPixels(e.motion.x, e.motion.y, pointerX_, pointerY_);
+            hasPointer_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                break; // touches arrive as finger events
+            double px = 0, py = 0;
+            windowToPixels(e.button.x, e.button.y, px, py);
+            pressAtPixels(px, py);
+            break;
+        }
+        case SDL_FINGERDOWN: {
+            int ow = 1, oh = 1;
+            SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+            pressAtPixels(e.tfinger.x * ow, e.tfinger.y * oh);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    SDL_Window *window_;
+    SDL_Renderer *renderer_;
+    sdl::SdlPlatform platform_;
+    platform::Scheduler scheduler_;
+    GameShell shell_;
+    sdl::Renderer draw_;
+    SDL_Cursor *handCursor_ = nullptr;
+    SDL_Cursor *arrowCursor_ = nullptr;
+    std::uint64_t start_ = 0;
+    bool running_ = true;
+    bool dirty_ = true;
+    bool advertShown_ = false;
+    bool hasPointer_ = false;
+    double pointerX_ = 0, pointerY_ = 0;
+    std::string firstFramePath_;
+};
+
+std::vector<const platform::ScreenLayout *> allLayouts(const GameShell &shell) {
+    std::vector<const platform::ScreenLayout *> layouts;
+    for (const ScreenInfo &info : screenTable())
+        layouts.push_back(&shell.layoutOf(info.number));
+    return layouts;
+}
+
+// SDL falls back to an invisible off-screen display when there is none;
+// the game then says so instead of running unseen.
+bool displayMissing() {
+    bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+    if (!chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        return true;
+#endif
+    return false;
+}
+
+} // namespace
+
+int main(int, char **) {
+    if (displayMissing()) {
+        std::cerr << "rinkside: no display found (DISPLAY and WAYLAND_DISPLAY are not set)\n";
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A windowed game: let the desktop compositor and screen saver be, and
+    // let the first click into the window count.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "rinkside: cannot open a display: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    if (const char *driver = SDL_GetCurrentVideoDriver();
+        std::getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr &&
+        (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        std::cerr << "rinkside: no display found\n";
+        SDL_Quit();
+        return 1;
+    }
+    int status = 0;
+    try {
+        sdl::Fonts fonts(sdl::fontFile());
+        Window w;
+        w.window = SDL_CreateWindow("Rinkside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 768,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (w.window == nullptr)
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_SetWindowMinimumSize(w.window, 400, 240);
+        w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+        if (w.renderer == nullptr)
+            w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+        if (w.renderer == nullptr)
+            throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        auto game = std::make_unique<Game>(w.window, w.renderer, fonts);
+        std::vector<std::string> missing = sdl::missingArtFiles(sdl::artNames(allLayouts(game->shell())));
+        if (!missing.empty()) {
+            for (const std::string &path : missing)
+                std::cerr << "rinkside: missing artwork file " << path << "\n";
+            status = 1;
+        } else {
+            status = game->run();
+        }
+    } catch (const std::exception &e) {
+        std::cerr << "rinkside: " << e.what() << "\n";
+        status = 1;
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}

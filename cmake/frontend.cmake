@@ -1,0 +1,34 @@
+# The SDL2 desktop front-end: the window game `rinkside`, the screenshot
+# tool `rinkside-shots`, the artwork and the font they draw with.
+include(GNUInstallDirs)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+
+find_file(RINKSIDE_FONT_FILE DejaVuSans.ttf
+  PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu /usr/share/fonts/TTF
+        /usr/local/share/fonts /usr/share/fonts
+  PATH_SUFFIXES truetype/dejavu dejavu
+  NO_DEFAULT_PATH)
+if(NOT RINKSIDE_FONT_FILE)
+  message(FATAL_ERROR "DejaVuSans.ttf not found: install fonts-dejavu-core (bash scripts/install-deps.sh)")
+endif()
+
+set(RINKSIDE_DATA_SUBDIR "${CMAKE_INSTALL_DATADIR}/rinkside")
+
+file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+add_library(rinkside_sdl STATIC ${FRONTEND_SOURCES})
+target_link_libraries(rinkside_sdl PUBLIC rinkside_core PkgConfig::SDL2)
+target_compile_definitions(rinkside_sdl PRIVATE
+  RINKSIDE_SOURCE_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/assets"
+  RINKSIDE_BUILD_FONT_FILE="${RINKSIDE_FONT_FILE}"
+  RINKSIDE_INSTALLED_DATA_REL="../${RINKSIDE_DATA_SUBDIR}")
+
+add_executable(rinkside apps/rinkside/main.cpp)
+target_link_libraries(rinkside PRIVATE rinkside_sdl)
+
+add_executable(rinkside-shots tools/shots/main.cpp)
+target_link_libraries(rinkside-shots PRIVATE rinkside_sdl rinkside_scenario)
+
+install(TARGETS rinkside rinkside-shots rinkside-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY assets/ DESTINATION ${RINKSIDE_DATA_SUBDIR})
+install(FILES ${RINKSIDE_FONT_FILE} DESTINATION ${RINKSIDE_DATA_SUBDIR}/fonts)

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the real game under a virtual X display with the dummy audio
+# driver, waits until it has drawn its first frame, presses the
+# Instructions button of the Navigation bar with the mouse (the button turns
+# red as the screen's own), closes the window the way a window manager
+# would and expects exit code 0.
+#   smoke.sh RINKSIDE X_WINDOW OUTDIR
+set -euo pipefail
+game=$1
+xwin=$2
+out=$3
+mkdir -p "$out"
+frame="$out/first-frame.png"
+rm -f "$frame"
+export SDL_AUDIODRIVER=dummy RINKSIDE_SAVE_FIRST_FRAME="$frame"
+
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+  game=$1 xwin=$2 frame=$3
+  "$game" & pid=$!
+  for _ in $(seq 1 300); do
+    [ -s "$frame" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$frame" ]; then
+    echo "smoke: the game drew no frame"; kill "$pid" 2>/dev/null; wait "$pid"; exit 1
+  fi
+  # The window opens at 1280x768: the canvas is scaled by 1.6. The button
+  # sits at canvas (6..134, 414..466).
+  if ! { "$xwin" click Rinkside 112 704 && "$xwin" red Rinkside 30 704 && "$xwin" close Rinkside; }; then
+    kill "$pid" 2>/dev/null; wait "$pid"; exit 1
+  fi
+  status=0
+  wait "$pid" || status=$?
+  echo "smoke: rinkside exited with $status"
+  exit "$status"
+ ' smoke "$game" "$xwin" "$frame"
+
+size=$(stat -c %s "$frame")
+if [ "$size" -lt 20000 ]; then
+  echo "smoke: the first frame ($size bytes) looks empty"
+  exit 1
+fi
+echo "smoke: first frame saved to $frame ($size bytes)"

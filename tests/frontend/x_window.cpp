@@ -1,0 +1,131 @@
+// rinkside-x-window: drives the game's X window from outside, as a player
+// and a window manager would, for the smoke test.
+//   rinkside-x-window close TITLE      asks the window to close (WM_DELETE_WINDOW)
+//   rinkside-x-window click TITLE X Y  moves the pointer there and presses the left button
+//   rinkside-x-window red TITLE X Y    waits until the pixel there is clearly red
+// Each waits up to five seconds for the window (and the colour). Exit 0 on
+// success, 1 otherwise.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+void shortWait() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+
+Window findWindow(Display *d, Window w, const char *title) {
+    char *name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+        bool match = std::strcmp(name, title) == 0;
+        XFree(name);
+        if (match)
+            return w;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    Window found = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n && !found; ++i)
+            found = findWindow(d, children[i], title);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+void close(Display *d, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+}
+
+void click(Display *d, Window w, int x, int y) {
+    XEvent m{};
+    m.xmotion.type = MotionNotify;
+    m.xmotion.window = w;
+    m.xmotion.root = DefaultRootWindow(d);
+    m.xmotion.x = x;
+    m.xmotion.y = y;
+    m.xmotion.same_screen = True;
+    XSendEvent(d, w, True, PointerMotionMask, &m);
+    XFlush(d);
+    shortWait();
+    XEvent b{};
+    b.xbutton.type = ButtonPress;
+    b.xbutton.window = w;
+    b.xbutton.root = DefaultRootWindow(d);
+    b.xbutton.x = x;
+    b.xbutton.y = y;
+    b.xbutton.button = Button1;
+    b.xbutton.same_screen = True;
+    XSendEvent(d, w, True, ButtonPressMask, &b);
+    b.xbutton.type = ButtonRelease;
+    b.xbutton.state = Button1Mask;
+    XSendEvent(d, w, True, ButtonReleaseMask, &b);
+    XFlush(d);
+}
+
+bool isRed(Display *d, Window w, int x, int y) {
+    XImage *img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img)
+        return false;
+    unsigned long p = XGetPixel(img, 0, 0);
+    XDestroyImage(img);
+    int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255), b = static_cast<int>(p & 255);
+    return r > g + 60 && r > b + 60;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    std::string cmd = argc > 1 ? argv[1] : "";
+    bool withPoint = cmd == "click" || cmd == "red";
+    if (!((cmd == "close" && argc == 3) || (withPoint && argc == 5))) {
+        std::cerr << "usage: rinkside-x-window close TITLE | click TITLE X Y | red TITLE X Y\n";
+        return 2;
+    }
+    Display *d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::cerr << "rinkside-x-window: no display\n";
+        return 1;
+    }
+    Window w = 0;
+    for (int i = 0; i < 50 && !w; ++i) {
+        w = findWindow(d, DefaultRootWindow(d), argv[2]);
+        if (!w)
+            shortWait();
+    }
+    int status = 0;
+    if (!w) {
+        std::cerr << "rinkside-x-window: no window titled " << argv[2] << "\n";
+        status = 1;
+    } else if (cmd == "close") {
+        close(d, w);
+    } else if (cmd == "click") {
+        click(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
+    } else {
+        status = 1;
+        for (int i = 0; i < 50 && status; ++i) {
+            if (isRed(d, w, std::atoi(argv[3]), std::atoi(argv[4])))
+                status = 0;
+            else
+                shortWait();
+        }
+        if (status)
+            std::cerr << "rinkside-x-window: the pixel at " << argv[3] << "," << argv[4] << " did not turn red\n";
+    }
+    XCloseDisplay(d);
+    return status;
+}

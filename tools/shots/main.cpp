@@ -1,0 +1,115 @@
+// rinkside-shots DIR [SCRIPT]: screenshots without a window.
+//
+// With a SCRIPT (the scenario runner's format) it renders the screen on show
+// after each step to DIR/NNN-<screen>.png and exits like rinkside-script.
+// Without one it renders every screen of the strip, each entered on a fresh
+// game, to DIR/<number>-<label>.png.
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/headless.h"
+#include "platform/sdl/data_paths.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/snapshot.h"
+#include "scenario.h"
+#include "shell/game_shell.h"
+
+namespace {
+
+using namespace rinkside;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 768;
+
+std::string screenName(int number) {
+    std::string label = GameShell::labelOf(number);
+    return label.empty() ? std::to_string(number) : label;
+}
+
+std::string padded(int n, int width) {
+    std::string s = std::to_string(n);
+    return std::string(s.size() < static_cast<std::size_t>(width) ? width - s.size() : 0, '0') + s;
+}
+
+int runScript(const std::string &dir, const std::string &text, sdl::Snapshotter &shots) {
+    scenario::ParseResult parsed = scenario::parse(text);
+    if (!parsed.ok) {
+        std::cerr << "rinkside-shots: line " << parsed.errorLine << ": " << parsed.error << "\n";
+        return scenario::kBadScript;
+    }
+    scenario::Session session;
+    session.startIfNeeded();
+    int step = 0;
+    shots.save(session.shell().display,
+               dir + "/" + padded(step, 3) + "-" + screenName(session.shell().screen()) + ".png");
+    for (const scenario::Command &c : parsed.commands) {
+        int result = scenario::run({c}, session, std::cout, std::cerr);
+        ++step;
+        shots.save(session.shell().display,
+                   dir + "/" + padded(step, 3) + "-" + screenName(session.shell().screen()) + ".png");
+        if (result != scenario::kPassed)
+            return result;
+    }
+    return scenario::kPassed;
+}
+
+int tour(const std::string &dir, sdl::Snapshotter &shots) {
+    int status = scenario::kPassed;
+    for (const ScreenInfo &info : screenTable()) {
+        scenario::Session session;
+        session.platform().setRandomConstant(0.5);
+        try {
+            session.startIfNeeded();
+            session.shell().enter(info.number);
+            shots.save(session.shell().display,
+                       dir + "/" + padded(info.number, 3) + "-" + screenName(info.number) + ".png");
+        } catch (const std::exception &e) {
+            std::cerr << "rinkside-shots: screen " << info.number << ": " << e.what() << "\n";
+            status = scenario::kFailed;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: rinkside-shots DIR [SCRIPT]\n";
+        return scenario::kBadScript;
+    }
+    std::string dir = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::cerr << "rinkside-shots: cannot make " << dir << ": " << ec.message() << "\n";
+        return scenario::kBadScript;
+    }
+    std::string text;
+    if (argc == 3) {
+        std::ifstream in(argv[2], std::ios::binary);
+        if (!in) {
+            std::cerr << "rinkside-shots: cannot open " << argv[2] << "\n";
+            return scenario::kBadScript;
+        }
+        std::ostringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    }
+    int status = 0;
+    try {
+        sdl::Fonts fonts(sdl::fontFile());
+        sdl::Snapshotter shots(fonts, kWidth, kHeight);
+        status = argc == 3 ? runScript(dir, text, shots) : tour(dir, shots);
+    } catch (const std::exception &e) {
+        std::cerr << "rinkside-shots: " << e.what() << "\n";
+        status = scenario::kFailed;
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}
