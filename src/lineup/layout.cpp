@@ -99,7 +99,7 @@ void addHolding(platform::ScreenLayout &l, const ScreenNames &names) {
     };
     const Box boxes[2] = {
         {"In-field", "indpDisplay", "indnameDisplay", "indtoDisplay", replaceInButton(names), "Put in"},
-        {"Out-field", "udpDisplay", "udnameDisplay", "udtoDisplay", replaceOutButton(names), "To bench"},
+        {"Out-field", "udpDisplay", "udnameDisplay", "udtoDisplay", replaceOutButton(names), "Bench"},
     };
     for (int i = 0; i < 2; ++i) {
         const Box &b = boxes[i];

@@ -207,8 +207,15 @@ TEST_F(FrontendLayout, EveryButtonAScreenBindsIsPlacedOnIt) {
         for (const std::string &n : names) {
             if (!shell.isBound(n) || atStart.count(n))
                 continue;
-            // The entry may have moved on (a start screen, a match phase).
-            EXPECT_TRUE(entered.find(n) || shell.display.has(n))
+            // The entry may have moved on (a start screen, a match phase):
+            // then a screen it passed through, on the way up the strip,
+            // may have bound it.
+            bool passedThrough = false;
+            for (const ScreenInfo &between : screenTable())
+                if (between.number > info.number && between.number < shell.screen() &&
+                    shell.layoutOf(between.number).find(n))
+                    passedThrough = true;
+            EXPECT_TRUE(entered.find(n) || shell.display.has(n) || passedThrough)
                 << "screen " << info.number << " binds " << n << ", which it does not place";
             if (const platform::Control *c = shell.display.find(n)) {
                 EXPECT_NE(c->spec.kind, ControlKind::Text) << "screen " << info.number << ": " << n << " is a text";
