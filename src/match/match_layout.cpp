@@ -28,6 +28,7 @@ void addScoreboard(ScreenLayout &l) {
     clock.color = 0xFFC940;
     layout::addField(l, "scorecounterBdisplay", 488, 54, 44, 42, 30, TextAlign::Center).text = "0";
     layout::addField(l, "clubNameoppDisplay", 540, 58, 236, 34, 20, TextAlign::Left);
+    layout::addPanel(l, "highlight", 150, 108, 636, 34, "panel_dark");
     auto &info = layout::addField(l, "informationADisplay", 150, 110, 636, 30, 18, TextAlign::Center);
     info.color = 0xFFE9A8;
 }
@@ -40,6 +41,7 @@ void addHeader(ScreenLayout &l, const std::string &name, int x, int y, int w, co
 
 // The club's lines down the left: button, marker, defense, neutral, attack.
 void addOwnLines(ScreenLayout &l, int set) {
+    layout::addPanel(l, "own_lines", 142, 144, 152, 262, "panel_dark");
     layout::addText(l, "own_lines", 146, 146, 144, 24, "Your lines", 14);
     addHeader(l, "own_def", 206, 174, 28, "Def");
     addHeader(l, "own_mid", 234, 174, 28, "Mid");
@@ -59,6 +61,7 @@ void addOwnLines(ScreenLayout &l, int set) {
 
 // The opponent's lines down the right: marker, defense, neutral, attack.
 void addOpponentLines(ScreenLayout &l) {
+    layout::addPanel(l, "opp_lines", 638, 144, 154, 262, "panel_dark");
     layout::addText(l, "opp_lines", 642, 146, 148, 24, "Opponent lines", 14);
     addHeader(l, "opp_def", 654, 174, 34, "Def");
     addHeader(l, "opp_mid", 688, 174, 34, "Mid");
