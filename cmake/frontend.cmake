@@ -32,3 +32,7 @@ target_link_libraries(rinkside-shots PRIVATE rinkside_sdl rinkside_scenario)
 install(TARGETS rinkside rinkside-shots rinkside-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${RINKSIDE_DATA_SUBDIR})
 install(FILES ${RINKSIDE_FONT_FILE} DESTINATION ${RINKSIDE_DATA_SUBDIR}/fonts)
+
+# The renderer's frame cost on the busiest screens.
+add_executable(rinkside-frame-cost bench/frame_cost.cpp)
+target_link_libraries(rinkside-frame-cost PRIVATE rinkside_sdl rinkside_scenario)

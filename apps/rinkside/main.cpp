@@ -3,6 +3,12 @@
 // clock. When nothing animates, the loop sleeps until the next timer or
 // input.
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,6 +27,33 @@
 #include "shell/game_shell.h"
 
 namespace {
+
+// With RINKSIDE_STARTUP_STATS set: the time from process start to the first
+// presented frame and the peak resident memory so far.
+void printStartupStats() {
+    double startedSec = -1;
+    if (std::FILE *f = std::fopen("/proc/self/stat", "r")) {
+        char buf[1024] = {};
+        std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        // Field 22, the start time in clock ticks since boot, counts from
+        // the end of the command name in parentheses (field 2).
+        const char *at = n > 0 ? std::strrchr(buf, ')') : nullptr;
+        for (int field = 2; field < 22 && at != nullptr; ++field)
+            at = std::strchr(at + 1, ' ');
+        unsigned long long ticks = 0;
+        if (at != nullptr && std::sscanf(at, " %llu", &ticks) == 1)
+            startedSec = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    double nowSec = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) / 1e9;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    if (startedSec >= 0)
+        std::fprintf(stderr, "rinkside: first frame %.0f ms after process start\n", (nowSec - startedSec) * 1000.0);
+    std::fprintf(stderr, "rinkside: peak resident memory %ld KiB\n", usage.ru_maxrss);
+}
 
 using namespace rinkside;
 
@@ -116,6 +149,11 @@ class Game {
             firstFramePath_.clear();
         }
         SDL_RenderPresent(renderer_);
+        if (!firstPresented_) {
+            firstPresented_ = true;
+            if (std::getenv("RINKSIDE_STARTUP_STATS"))
+                printStartupStats();
+        }
     }
 
     // Output pixels per window point (high-DPI screens have more than one).
@@ -200,6 +238,7 @@ class Game {
     bool hasPointer_ = false;
     double pointerX_ = 0, pointerY_ = 0;
     std::string firstFramePath_;
+    bool firstPresented_ = false;
 };
 
 std::vector<const platform::ScreenLayout *> allLayouts(const GameShell &shell) {
