@@ -13,6 +13,8 @@ namespace rinkside {
 
 namespace {
 
+constexpr int kResultScreen = 185;
+
 NavBar resultBar(const std::shared_ptr<DollarBill> &bill) {
     NavBar bar = navBar("13");
     // Leaving stops the bill and takes it and the fire off the display. A
@@ -108,6 +110,12 @@ void resultEntry(GameShell &shell, const std::shared_ptr<DollarBill> &bill) {
         cupDisplaySidenValues(shell);
     else
         settleBet(shell);
+    // The bill's handlers tick with this screen. When the cup judgment has
+    // gone on to Game over or the Cup trophy, no Navigation bar press will
+    // ever take them off, so they go now rather than run on into the next
+    // game.
+    if (shell.screen() != kResultScreen)
+        bill->unbind(shell);
 }
 
 // The score along the top, the comment below it, and the stage with the
@@ -142,7 +150,7 @@ platform::ScreenLayout resultLayout(const std::shared_ptr<DollarBill> &bill) {
 
 void defineResultScreen(GameShell &shell) {
     auto bill = std::make_shared<DollarBill>();
-    shell.defineScreen(185, resultLayout(bill), [bill](GameShell &s) { resultEntry(s, bill); });
+    shell.defineScreen(kResultScreen, resultLayout(bill), [bill](GameShell &s) { resultEntry(s, bill); });
 }
 
 } // namespace rinkside

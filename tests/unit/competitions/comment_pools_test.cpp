@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <string>
+#include <vector>
 
 #include "competitions/comment_pools.h"
 #include "platform/headless.h"
@@ -12,6 +13,29 @@
 
 namespace rinkside {
 namespace {
+
+// The names of the {placeholders} of a template, in order (lower-case
+// letters and digits between braces).
+std::vector<std::string> placeholdersOf(const std::string &t) {
+    std::vector<std::string> names;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        if (t[i] != '{') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < t.size() && ((t[j] >= 'a' && t[j] <= 'z') || (t[j] >= '0' && t[j] <= '9')))
+            ++j;
+        if (j > i + 1 && j < t.size() && t[j] == '}') {
+            names.push_back(t.substr(i + 1, j - i - 1));
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return names;
+}
 
 struct PoolPromise {
     CommentPool pool;
@@ -39,7 +63,6 @@ const std::vector<PoolPromise> &promises() {
 
 TEST(CommentPools, SizesAndPlaceholdersAsPromised) {
     std::size_t total = 0;
-    const std::regex placeholder("\\{([a-z0-9]+)\\}");
     for (const auto &promise : promises()) {
         SCOPED_TRACE(commentPoolName(promise.pool));
         const auto &texts = commentTemplates(promise.pool);
@@ -48,8 +71,8 @@ TEST(CommentPools, SizesAndPlaceholdersAsPromised) {
         std::map<std::string, std::pair<int, int>> seen;
         for (const auto &t : texts) {
             std::map<std::string, int> inText;
-            for (auto it = std::sregex_iterator(t.begin(), t.end(), placeholder); it != std::sregex_iterator(); ++it)
-                ++inText[(*it)[1]];
+            for (const auto &name : placeholdersOf(t))
+                ++inText[name];
             for (const auto &[name, count] : inText) {
                 ASSERT_LE(count, 2) << t;
                 ++seen[name].first;
