@@ -41,7 +41,7 @@ void addHeader(ScreenLayout &l, const std::string &name, int x, int y, int w, co
 
 // The club's lines down the left: button, marker, defense, neutral, attack.
 void addOwnLines(ScreenLayout &l, int set) {
-    layout::addPanel(l, "own_lines", 142, 144, 152, 262, "panel_dark");
+    layout::addPanel(l, "own_lines", 144, 144, 150, 262, "panel_dark");
     layout::addText(l, "own_lines", 146, 146, 144, 24, "Your lines", 14);
     addHeader(l, "own_def", 206, 174, 28, "Def");
     addHeader(l, "own_mid", 234, 174, 28, "Mid");
