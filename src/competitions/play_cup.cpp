@@ -4,6 +4,7 @@
 
 #include "competitions/club_lists.h"
 #include "competitions/competitions.h"
+#include "shell/first_line.h"
 #include "shell/game_shell.h"
 #include "shell/layout_kit.h"
 #include "shell/nav_bar.h"
@@ -85,12 +86,7 @@ void playCupEntry(GameShell &shell) {
     shell.display.setHandCursor(true);
     shell.clearMessage();
     bindNavBar(shell, playCupBar());
-    s.onIce.defenseTotal = s.lines[0].totals.defense;
-    s.onIce.midfieldTotal = s.lines[0].totals.midfield;
-    s.onIce.attackTotal = s.lines[0].totals.attack;
-    s.spiller[0] = s.goalKeeper.name;
-    for (std::size_t i = 0; i < 5; ++i)
-        s.spiller[i + 1] = s.lines[0].slots[i].name;
+    takeFirstLine(s);
 
     if (s.cup.playCupUpdate == 1) {
         displayCupSiden(shell);

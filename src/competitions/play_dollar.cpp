@@ -4,6 +4,7 @@
 
 #include "competitions/club_lists.h"
 #include "competitions/competitions.h"
+#include "shell/first_line.h"
 #include "shell/game_shell.h"
 #include "shell/layout_kit.h"
 #include "shell/nav_bar.h"
@@ -165,12 +166,7 @@ void playDollarEntry(GameShell &shell) {
     shell.display.setHandCursor(true);
     shell.showMessage(kNotice);
     bindNavBar(shell, playDollarBar());
-    s.onIce.defenseTotal = s.lines[0].totals.defense;
-    s.onIce.midfieldTotal = s.lines[0].totals.midfield;
-    s.onIce.attackTotal = s.lines[0].totals.attack;
-    s.spiller[0] = s.goalKeeper.name;
-    for (std::size_t i = 0; i < 5; ++i)
-        s.spiller[i + 1] = s.lines[0].slots[i].name;
+    takeFirstLine(s);
     shell.writeNumber("betMoneyDisplay", s.bet.betMoney);
     shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
     if (s.PlayDollarUpdate == 0) {

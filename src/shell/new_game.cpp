@@ -1,5 +1,6 @@
 // Start-up (screen 1) and New game (screen 2).
 #include "shell/build_settings.h"
+#include "shell/first_line.h"
 #include "shell/game_shell.h"
 #include "shell/play_clock.h"
 #include "shell/start_roster.h"
@@ -32,13 +33,7 @@ void setStartValues(GameState &s) {
         l.minus = LineFatigue{};
         l.tem = SlotCharges{};
     }
-    s.onIce.defenseTotal = s.lines[0].totals.defense;
-    s.onIce.midfieldTotal = s.lines[0].totals.midfield;
-    s.onIce.attackTotal = s.lines[0].totals.attack;
-
-    s.spiller[0] = s.goalKeeper.name;
-    for (std::size_t i = 0; i < 5; ++i)
-        s.spiller[i + 1] = s.lines[0].slots[i].name;
+    takeFirstLine(s);
 
     for (std::size_t place = 0; place < 5; ++place)
         s.bench[place] = rosterEntry(21 + place);
