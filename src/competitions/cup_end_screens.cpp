@@ -46,7 +46,7 @@ platform::ScreenLayout endLayout(const std::string &title, const std::string &ar
     addPanel(l, "score", kContentLeft, 48, 648, 64, "panel_dark");
     addField(l, "clubNameDisplay", 154, 56, 222, 48, 18, TextAlign::Right).wrap = true;
     addField(l, "scorecounterAdisplay", 382, 52, 60, 56, 40, TextAlign::Right);
-    addText(l, "dash", 448, 52, 24, 56, "-", 40);
+    addText(l, "dash", 448, 52, 24, 56, "-", 40).align = TextAlign::Center;
     addField(l, "scorecounterBdisplay", 476, 52, 60, 56, 40);
     addField(l, "clubNameoppDisplay", 542, 56, 240, 48, 18).wrap = true;
     addPicture(l, "endPicture", 318, 118, 300, 220, art);

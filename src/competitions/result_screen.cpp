@@ -128,7 +128,7 @@ platform::ScreenLayout resultLayout(const std::shared_ptr<DollarBill> &bill) {
     addPanel(l, "score", kContentLeft, 46, 648, 84, "panel_dark");
     addField(l, "clubNameDisplay", 154, 56, 222, 64, 18, TextAlign::Right).wrap = true;
     addField(l, "scorecounterAdisplay", 382, 52, 60, 72, 48, TextAlign::Right);
-    addText(l, "dash", 445, 52, 28, 72, "-", 48);
+    addText(l, "dash", 445, 52, 28, 72, "-", 48).align = TextAlign::Center;
     addField(l, "scorecounterBdisplay", 476, 52, 60, 72, 48);
     addField(l, "clubNameoppDisplay", 542, 56, 240, 64, 18).wrap = true;
 
