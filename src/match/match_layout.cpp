@@ -40,22 +40,35 @@ void addHeader(ScreenLayout &l, const std::string &name, int x, int y, int w, co
 }
 
 // The club's lines down the left: button, marker, defense, neutral, attack.
+// Zone values run to four digits and below 0 as lines tire, so each column
+// holds "-999" or "1699" with a gap to its neighbour.
+constexpr int kOwnFieldX = 200;
+constexpr int kOwnFieldW = 30;
+constexpr int kOwnFieldStep = 31;
+constexpr int kOwnFont = 11;
+constexpr int kOppFieldX = 651;
+constexpr int kOppFieldW = 36;
+constexpr int kOppFieldStep = 37;
+constexpr int kOppFont = 12;
+constexpr int kMarkerW = 6;
+
 void addOwnLines(ScreenLayout &l, int set) {
     layout::addPanel(l, "own_lines", 144, 144, 150, 262, "panel_dark");
     layout::addText(l, "own_lines", 146, 146, 144, 24, "Your lines", 14);
-    addHeader(l, "own_def", 206, 174, 28, "Def");
-    addHeader(l, "own_mid", 234, 174, 28, "Mid");
-    addHeader(l, "own_att", 262, 174, 28, "Att");
+    const char *headers[] = {"Def", "Mid", "Att"};
+    const char *names[] = {"own_def", "own_mid", "own_att"};
+    for (int z = 0; z < 3; ++z)
+        addHeader(l, names[z], kOwnFieldX + kOwnFieldStep * z, 174, kOwnFieldW, headers[z]);
     for (int line = 1; line <= 4; ++line) {
         std::string n = std::to_string(line);
         std::string L = "Line" + n;
         int y = rowY(line);
         layout::addButton(l, lineButtonName(line, set), 146, y, 44, kRowHeight, "L" + n, "button_small");
-        layout::addPicture(l, ownMarkerName(line), 194, y, 8, kRowHeight, "match_line_marker");
+        layout::addPicture(l, ownMarkerName(line), 192, y, kMarkerW, kRowHeight, "match_line_marker");
         const char *zones[] = {"defenseTotal", "neutralTotal", "attackTotal"};
         for (int z = 0; z < 3; ++z)
-            layout::addField(l, std::string(zones[z]) + L + "Display", 206 + 28 * z, y, 28, kRowHeight, 12,
-                             TextAlign::Center);
+            layout::addField(l, std::string(zones[z]) + L + "Display", kOwnFieldX + kOwnFieldStep * z, y, kOwnFieldW,
+                             kRowHeight, kOwnFont, TextAlign::Center);
     }
 }
 
@@ -63,19 +76,20 @@ void addOwnLines(ScreenLayout &l, int set) {
 void addOpponentLines(ScreenLayout &l) {
     layout::addPanel(l, "opp_lines", 638, 144, 154, 262, "panel_dark");
     layout::addText(l, "opp_lines", 642, 146, 148, 24, "Opponent lines", 14);
-    addHeader(l, "opp_def", 654, 174, 34, "Def");
-    addHeader(l, "opp_mid", 688, 174, 34, "Mid");
-    addHeader(l, "opp_att", 722, 174, 34, "Att");
+    const char *headers[] = {"Def", "Mid", "Att"};
+    const char *names[] = {"opp_def", "opp_mid", "opp_att"};
+    for (int z = 0; z < 3; ++z)
+        addHeader(l, names[z], kOppFieldX + kOppFieldStep * z, 174, kOppFieldW, headers[z]);
     for (int line = 1; line <= 4; ++line) {
         std::string n = std::to_string(line);
         std::string L = "Line" + n;
         int y = rowY(line);
-        layout::addPicture(l, oppMarkerName(line), 642, y, 8, kRowHeight, "match_line_marker");
+        layout::addPicture(l, oppMarkerName(line), 642, y, kMarkerW, kRowHeight, "match_line_marker");
         const char *zones[] = {"defenseTotal", "neutralTotal", "attackTotal"};
         for (int z = 0; z < 3; ++z)
-            layout::addField(l, std::string(zones[z]) + L + "OppDisplay", 654 + 34 * z, y, 34, kRowHeight, 13,
-                             TextAlign::Center);
-        auto &label = layout::addText(l, "opp_line" + n, 758, y + 11, 32, 22, "L" + n, 14);
+            layout::addField(l, std::string(zones[z]) + L + "OppDisplay", kOppFieldX + kOppFieldStep * z, y, kOppFieldW,
+                             kRowHeight, kOppFont, TextAlign::Center);
+        auto &label = layout::addText(l, "opp_line" + n, 764, y + 11, 26, 22, "L" + n, 14);
         label.align = TextAlign::Center;
         label.color = kHeaderColour;
     }

@@ -87,6 +87,29 @@ TEST(MatchLayout, EveryScreenCarriesTheRinkAndItsOwnLineButtons) {
     }
 }
 
+// Tired lines go below 0 and cup opponents reach 1699: every zone column
+// must hold four characters of the game's font (a digit is about 0.65 of
+// the font size wide) and keep clear of the column next to it, or the three
+// values of a line run together into one number.
+TEST(MatchLayout, ZoneColumnsHoldFourDigitValuesApart) {
+    test::Game g;
+    const auto &l = g.shell.layoutOf(196);
+    for (const char *side : {"Display", "OppDisplay"})
+        for (int line = 1; line <= 4; ++line) {
+            std::string L = "Line" + std::to_string(line);
+            const platform::ControlSpec *prev = nullptr;
+            for (const char *zone : {"defenseTotal", "neutralTotal", "attackTotal"}) {
+                const auto *f = l.find(zone + L + side);
+                ASSERT_NE(f, nullptr);
+                EXPECT_GE(f->w, 4 * 0.65 * f->fontSize) << f->name;
+                if (prev != nullptr) {
+                    EXPECT_GE(f->x, prev->x + prev->w + 1) << prev->name << " touches " << f->name;
+                }
+                prev = f;
+            }
+        }
+}
+
 TEST(MatchLayout, MarkersCounterAndClockCarryOverFromScreenToScreen) {
     test::Game g;
     g.platform.setRandomConstant(0.5);
