@@ -110,7 +110,7 @@ void addHolding(platform::ScreenLayout &l, const ScreenNames &names) {
         cap.color = kDim;
         layout::addField(l, b.pos, kRightLeft + 6, y + 17, 24, 24, 14, TextAlign::Center);
         layout::addField(l, b.name, kRightLeft + 32, y + 17, 148, 24, 14);
-        layout::addField(l, b.rating, kRightLeft + 182, y + 17, 40, 24, 14, TextAlign::Right);
+        layout::addField(l, b.rating, kRightLeft + 180, y + 17, 38, 24, 14, TextAlign::Right);
         layout::addButton(l, b.button, kRightLeft + 228, y, 70, 44, b.label, "button_small").fontSize = 14;
     }
 }

@@ -73,13 +73,14 @@ enum class Kind { Edit, Switch, NavBar };
 struct Press {
     std::string button;
     Kind kind;
+    int slot = 0; // slot buttons only
 };
 
 Press pickPress(std::mt19937 &rng, const ScreenNames &names) {
     std::uniform_int_distribution<int> roll(0, 99);
     int r = roll(rng);
     if (r < 35)
-        return {slotButton(names, 1 + r % 6), Kind::Edit};
+        return {slotButton(names, 1 + r % 6), Kind::Edit, 1 + r % 6};
     if (r < 55)
         return {benchButton(names, 1 + r % 5), Kind::Edit};
     if (r < 75)
@@ -122,6 +123,11 @@ void runSequence(unsigned seed, int presses, Counts &counts) {
         const bool inFieldHeld = !shell.state.inField.name.empty();
         const bool held = !shell.state.inField.name.empty() || !shell.state.outField.name.empty();
         const Snapshot before = snapshot(shell, line);
+        // A slot press with another slot selected exchanges the two and
+        // recomputes the line, even when both slots are empty.
+        const auto &flags = shell.state.slotSelection;
+        const bool exchange = press.slot != 0 && std::count(flags.begin(), flags.end(), "alpha50") == 1 &&
+                              flags.at(static_cast<std::size_t>(press.slot - 1)) != "alpha50";
         const int screenBefore = shell.screen();
 
         shell.press(press.button);
@@ -158,7 +164,7 @@ void runSequence(unsigned seed, int presses, Counts &counts) {
         const ZoneTotals &shown = s.lines.at(static_cast<std::size_t>(line - 1)).totals;
         if (inFieldHeld && s.inField.name.empty())
             ++counts.substitutions;
-        if (slotsChanged)
+        if (slotsChanged || exchange)
             ASSERT_TRUE(sameTotals(shown, freshTotals(shell, line))) << "line " << line << " not recomputed";
         else
             ASSERT_TRUE(sameTotals(shown, before.totals.at(static_cast<std::size_t>(line - 1))));
