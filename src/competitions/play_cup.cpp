@@ -142,7 +142,7 @@ platform::ScreenLayout playCupLayout() {
     side(kContentLeft, "clubNameDisplay", "own", true);
     addText(l, "versus", 458, 190, 20, 30, "v", 20);
     side(480, "clubNameoppDisplay", "opp", false);
-    addButton(l, "cupPlay_btn", 318, 310, 300, 92, "PLAY THE CUP MATCH", "cup_play_button").fontSize = 22;
+    addButton(l, "cupPlay_btn", 318, 310, 300, 92, "PLAY THE CUP MATCH", "cup_play_button").fontSize = 18;
     addMessageLine(l);
     return l;
 }

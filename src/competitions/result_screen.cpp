@@ -106,16 +106,13 @@ void resultEntry(GameShell &shell, const std::shared_ptr<DollarBill> &bill) {
     shell.writeField("clubNameDisplay", s.club.clubName);
     shell.writeField("clubNameoppDisplay", s.opponent.clubNameopp);
     restoreLines(shell);
+    // When the cup judgment goes on to Game over or the Cup trophy, the
+    // bill's handlers stay bound: they only touch this screen's own clips,
+    // and the next entry binds them without doubling them.
     if (cupMatch)
         cupDisplaySidenValues(shell);
     else
         settleBet(shell);
-    // The bill's handlers tick with this screen. When the cup judgment has
-    // gone on to Game over or the Cup trophy, no Navigation bar press will
-    // ever take them off, so they go now rather than run on into the next
-    // game.
-    if (shell.screen() != kResultScreen)
-        bill->unbind(shell);
 }
 
 // The score along the top, the comment below it, and the stage with the

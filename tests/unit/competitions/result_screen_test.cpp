@@ -219,5 +219,32 @@ TEST(DollarBill, StaysPutOnADrawAndIsNotShownAfterACupMatch) {
     EXPECT_EQ(cup.shell().state.club.gameMoney, 5000);
 }
 
+TEST(DollarBill, HandlersOutliveACupGameOverAndTheNextBillMovesOneUnitPerFrame) {
+    AfterMatch m(1, 0, 2);
+    m.shell().state.cup = {1, "1/4 Final", 1, {}};
+    m.shell().enter("result");
+    ASSERT_EQ(m.shell().screen(), GameShell::numberOf("GameOver"));
+    // No Navigation bar press took them off.
+    EXPECT_EQ(m.session.scheduler().frameHandlerCount(), 2u);
+    m.frame();
+    m.shell().press("playcup_btn12");
+    ASSERT_EQ(m.shell().screen(), 5);
+    EXPECT_EQ(m.session.scheduler().frameHandlerCount(), 2u);
+
+    GameState &s = m.shell().state;
+    s.match.scorecounterA = 3;
+    s.match.scorecounterB = 1;
+    s.bet.betMoney = 100;
+    s.bet.wonBet = 400;
+    m.shell().enter("result");
+    EXPECT_EQ(m.session.scheduler().frameHandlerCount(), 2u);
+    ASSERT_NE(m.bill(), nullptr);
+    for (int f = 1; f <= 10; ++f) {
+        m.frame();
+        EXPECT_EQ(m.bill()->rect.x, 386 - f);
+    }
+    EXPECT_EQ(m.shell().display.find("managerWin_mc")->alpha, 1.0);
+}
+
 } // namespace
 } // namespace rinkside
