@@ -16,6 +16,11 @@ void defineCupEndScreens(GameShell &shell);
 void defineResultScreen(GameShell &shell);
 void registerCompetitionClipArt();
 
+// The score across the top of the Result, Cup trophy and Game over
+// screens: both clubs' names and the two goal counters. `height` is the
+// panel's; the counters use `scoreFont`.
+void addScoreBoard(platform::ScreenLayout &l, int top, int height, int scoreFont);
+
 // The cup judgment after a cup match (cupDisplaySidenValues).
 void cupDisplaySidenValues(GameShell &shell);
 

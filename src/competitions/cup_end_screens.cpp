@@ -43,12 +43,7 @@ platform::ScreenLayout endLayout(const std::string &title, const std::string &ar
     using namespace layout;
     using platform::TextAlign;
     platform::ScreenLayout l = frame(title, "bg_rink");
-    addPanel(l, "score", kContentLeft, 48, 648, 64, "panel_dark");
-    addField(l, "clubNameDisplay", 154, 56, 222, 48, 18, TextAlign::Right).wrap = true;
-    addField(l, "scorecounterAdisplay", 382, 52, 60, 56, 40, TextAlign::Right);
-    addText(l, "dash", 448, 52, 24, 56, "-", 40).align = TextAlign::Center;
-    addField(l, "scorecounterBdisplay", 476, 52, 60, 56, 40);
-    addField(l, "clubNameoppDisplay", 542, 56, 240, 48, 18).wrap = true;
+    addScoreBoard(l, 48, 64, 40);
     addPicture(l, "endPicture", 318, 118, 300, 220, art);
     addButton(l, button, 358, 346, 220, 58, label, "button");
     addMessageLine(l);

@@ -122,12 +122,7 @@ platform::ScreenLayout resultLayout(const std::shared_ptr<DollarBill> &bill) {
     using platform::TextAlign;
     platform::ScreenLayout l = frame("Result");
     addNavBarControls(l, resultBar(bill));
-    addPanel(l, "score", kContentLeft, 46, 648, 84, "panel_dark");
-    addField(l, "clubNameDisplay", 154, 56, 222, 64, 18, TextAlign::Right).wrap = true;
-    addField(l, "scorecounterAdisplay", 382, 52, 60, 72, 48, TextAlign::Right);
-    addText(l, "dash", 445, 52, 28, 72, "-", 48).align = TextAlign::Center;
-    addField(l, "scorecounterBdisplay", 476, 52, 60, 72, 48);
-    addField(l, "clubNameoppDisplay", 542, 56, 240, 64, 18).wrap = true;
+    addScoreBoard(l, 46, 84, 48);
 
     addPanel(l, "comment", kContentLeft, 136, 648, 150, "result_comment_board");
     addPicture(l, "quoteMark", 154, 146, 36, 36, "result_quote_mark");
