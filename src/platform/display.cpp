@@ -11,31 +11,28 @@ bool overlaps(const Rect &a, const Rect &b) {
 void Display::show(int screenNumber, const ScreenLayout &layout) {
     std::vector<Control> next;
     next.reserve(layout.controls.size());
-    for (const ControlSpec &spec : layout.controls) {
+    for (const ControlSpec &design : layout.controls) {
         Control c;
-        if (const Control *kept = find(spec.name)) {
+        if (const Control *kept = find(design.name)) {
             // What the routines set stays; what the old layout merely gave
             // (its start text, opacity and place) comes from the new one.
             c = *kept;
-            const ControlSpec &was = kept->spec;
-            if (c.text == was.text)
-                c.text = spec.text;
-            if (c.alpha == was.alpha)
-                c.alpha = spec.alpha;
-            if (c.rect.x == was.x && c.rect.y == was.y) {
-                c.rect.x = spec.x;
-                c.rect.y = spec.y;
-            }
-            c.rect.w = spec.w;
-            c.rect.h = spec.h;
-            c.spec = spec;
+            c.design = design;
             if (!c.textWritten)
-                c.text = spec.text;
+                c.text = design.text;
+            if (!c.alphaSet)
+                c.alpha = design.alpha;
+            if (!c.moved) {
+                c.rect.x = design.x;
+                c.rect.y = design.y;
+            }
+            c.rect.w = design.w;
+            c.rect.h = design.h;
         } else {
-            c.spec = spec;
-            c.text = spec.text;
-            c.alpha = spec.alpha;
-            c.rect = {spec.x, spec.y, spec.w, spec.h};
+            c.design = design;
+            c.text = design.text;
+            c.alpha = design.alpha;
+            c.rect = {design.x, design.y, design.w, design.h};
         }
         next.push_back(std::move(c));
     }
@@ -46,21 +43,21 @@ void Display::show(int screenNumber, const ScreenLayout &layout) {
 
 const Control *Display::find(const std::string &name) const {
     for (const auto &c : controls_)
-        if (c.spec.name == name)
+        if (c.design.name == name)
             return &c;
     return nullptr;
 }
 
 Control *Display::findMutable(const std::string &name) {
     for (auto &c : controls_)
-        if (c.spec.name == name)
+        if (c.design.name == name)
             return &c;
     return nullptr;
 }
 
 bool Display::hasButton(const std::string &name) const {
     const Control *c = find(name);
-    return c != nullptr && c->spec.kind == ControlKind::Button;
+    return c != nullptr && c->design.kind == ControlKind::Button;
 }
 
 void Display::setText(const std::string &name, const std::string &text) {
@@ -71,8 +68,10 @@ void Display::setText(const std::string &name, const std::string &text) {
 }
 
 void Display::setAlpha(const std::string &name, double alpha) {
-    if (Control *c = findMutable(name))
+    if (Control *c = findMutable(name)) {
         c->alpha = alpha;
+        c->alphaSet = true;
+    }
 }
 
 void Display::setTint(const std::string &name, std::uint32_t rgb) {
@@ -84,6 +83,7 @@ void Display::setPosition(const std::string &name, int x, int y) {
     if (Control *c = findMutable(name)) {
         c->rect.x = x;
         c->rect.y = y;
+        c->moved = true;
     }
 }
 

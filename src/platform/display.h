@@ -27,12 +27,15 @@ bool overlaps(const Rect &a, const Rect &b);
 
 // A control of the screen on show, with the state the routines set on it.
 struct Control {
-    ControlSpec spec;
+    ControlSpec design;
     std::string text;
     double alpha = 1.0;
     Rect rect;
     std::optional<std::uint32_t> tint;
-    bool textWritten = false; // a routine wrote the text (else it is the layout's)
+    // What a routine set; the rest follows the layout of the screen on show.
+    bool textWritten = false;
+    bool alphaSet = false;
+    bool moved = false;
 };
 
 // A picture or clip added at run time, on top of the screen's controls.
