@@ -44,10 +44,10 @@ class FrontendLayout : public ::testing::Test {
     }
 
     // Empty when the text fits; otherwise why not.
-    static std::string misfit(const platform::ControlSpec &spec, const platform::Rect &r, const std::string &text) {
+    static std::string misfit(const platform::ControlSpec &design, const platform::Rect &r, const std::string &text) {
         if (text.empty())
             return {};
-        platform::ControlSpec area = sdl::textArea(spec, r.x, r.y, r.w, r.h);
+        platform::ControlSpec area = sdl::textArea(design, r.x, r.y, r.w, r.h);
         for (double scale : kScales) {
             int px = sdl::fontPixels(area.fontSize, scale);
             int boxW = static_cast<int>(area.w * scale), boxH = static_cast<int>(area.h * scale);
@@ -91,14 +91,14 @@ class FrontendLayout : public ::testing::Test {
 
     static void checkTexts(int number, const platform::Display &display) {
         for (const platform::Control &c : display.controls()) {
-            if (c.spec.kind == ControlKind::Panel)
+            if (c.design.kind == ControlKind::Panel)
                 continue;
-            std::string start = misfit(c.spec, {c.spec.x, c.spec.y, c.spec.w, c.spec.h}, c.spec.text);
-            EXPECT_TRUE(start.empty()) << "screen " << number << ", " << c.spec.name << ": start text \"" << c.spec.text
+            std::string start = misfit(c.design, {c.design.x, c.design.y, c.design.w, c.design.h}, c.design.text);
+            EXPECT_TRUE(start.empty()) << "screen " << number << ", " << c.design.name << ": start text \"" << c.design.text
                                        << "\" " << start;
-            EXPECT_EQ(missingGlyphs(c.text), "") << "screen " << number << ", " << c.spec.name << ": no glyph";
-            std::string shown = misfit(c.spec, c.rect, c.text);
-            EXPECT_TRUE(shown.empty()) << "screen " << number << ", " << c.spec.name << ": text \"" << c.text << "\" "
+            EXPECT_EQ(missingGlyphs(c.text), "") << "screen " << number << ", " << c.design.name << ": no glyph";
+            std::string shown = misfit(c.design, c.rect, c.text);
+            EXPECT_TRUE(shown.empty()) << "screen " << number << ", " << c.design.name << ": text \"" << c.text << "\" "
                                        << shown;
         }
     }
@@ -136,7 +136,7 @@ TEST_F(FrontendLayout, ControlsArePlacedInsideTheCanvasAndButtonsAreLargeAndApar
         for (const platform::Control &c : session->shell().display.controls())
             EXPECT_TRUE(c.rect.x >= 0 && c.rect.y >= 0 && c.rect.x + c.rect.w <= platform::kCanvasWidth &&
                         c.rect.y + c.rect.h <= platform::kCanvasHeight)
-                << "screen " << info.number << ", " << c.spec.name << ": moved off the canvas";
+                << "screen " << info.number << ", " << c.design.name << ": moved off the canvas";
     }
 }
 
@@ -157,9 +157,9 @@ TEST_F(FrontendLayout, TheCupLockMessageWrapsInsideTheMessageLine) {
         shell.state.cup.whatCupFinal = "1/8 Final";
         shell.state.opponent.clubNameopp = "Wolverhampton Lumberjacks";
         for (const platform::Control &c : std::vector<platform::Control>(shell.display.controls()))
-            if (c.spec.kind == ControlKind::Button && c.spec.name.rfind("playdollar_btn", 0) == 0 &&
-                shell.isBound(c.spec.name)) {
-                shell.press(c.spec.name);
+            if (c.design.kind == ControlKind::Button && c.design.name.rfind("playdollar_btn", 0) == 0 &&
+                shell.isBound(c.design.name)) {
+                shell.press(c.design.name);
                 EXPECT_NE(shell.display.text("dyntxterrorDisplay"), "") << "screen " << info.number;
             }
         checkTexts(info.number, shell.display);
@@ -218,7 +218,7 @@ TEST_F(FrontendLayout, EveryButtonAScreenBindsIsPlacedOnIt) {
             EXPECT_TRUE(entered.find(n) || shell.display.has(n) || passedThrough)
                 << "screen " << info.number << " binds " << n << ", which it does not place";
             if (const platform::Control *c = shell.display.find(n)) {
-                EXPECT_NE(c->spec.kind, ControlKind::Text) << "screen " << info.number << ": " << n << " is a text";
+                EXPECT_NE(c->design.kind, ControlKind::Text) << "screen " << info.number << ": " << n << " is a text";
             }
         }
     }

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (op % 4 < 3) {
             std::vector<std::string> buttons;
             for (const auto &c : shell.display.controls())
-                if (c.spec.kind == rinkside::platform::ControlKind::Button)
-                    buttons.push_back(c.spec.name);
+                if (c.design.kind == rinkside::platform::ControlKind::Button)
+                    buttons.push_back(c.design.name);
             if (!buttons.empty())
                 shell.press(buttons[arg % buttons.size()]);
         } else {

@@ -327,8 +327,8 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
                 } else {
                     std::vector<std::string> lines;
                     for (const auto &ctl : shell.display.controls())
-                        if (ctl.spec.kind == platform::ControlKind::Text && ctl.spec.name.rfind("text_", 0) != 0)
-                            lines.push_back(ctl.spec.name + "=" + quote(ctl.text));
+                        if (ctl.design.kind == platform::ControlKind::Text && ctl.design.name.rfind("text_", 0) != 0)
+                            lines.push_back(ctl.design.name + "=" + quote(ctl.text));
                     std::sort(lines.begin(), lines.end());
                     for (const auto &l : lines)
                         out << l << "\n";

@@ -64,15 +64,15 @@ TextSize Fonts::measure(const std::string &text, int pixelSize, int wrapWidth) {
 
 int fontPixels(int fontSize, double scale) { return std::max(6, static_cast<int>(std::lround(fontSize * scale))); }
 
-platform::ControlSpec textArea(const platform::ControlSpec &spec, int x, int y, int w, int h) {
-    platform::ControlSpec a = spec;
+platform::ControlSpec textArea(const platform::ControlSpec &design, int x, int y, int w, int h) {
+    platform::ControlSpec a = design;
     a.x = x;
     a.y = y;
     a.w = w;
     a.h = h;
-    if (spec.kind == platform::ControlKind::Button || !spec.art.empty()) {
+    if (design.kind == platform::ControlKind::Button || !design.art.empty()) {
         // Buttons keep a wider margin from their frame than text bars.
-        bool button = spec.kind == platform::ControlKind::Button;
+        bool button = design.kind == platform::ControlKind::Button;
         int mx = std::min(8, w / 8), my = std::min(button ? 4 : 2, h / 8);
         a.x += mx;
         a.w -= 2 * mx;

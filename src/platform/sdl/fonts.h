@@ -42,6 +42,6 @@ int fontPixels(int fontSize, double scale);
 
 // Where a control's text goes inside its box: buttons and texts drawn over
 // artwork keep a margin from the frame.
-platform::ControlSpec textArea(const platform::ControlSpec &spec, int x, int y, int w, int h);
+platform::ControlSpec textArea(const platform::ControlSpec &design, int x, int y, int w, int h);
 
 } // namespace rinkside::sdl

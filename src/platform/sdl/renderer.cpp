@@ -109,10 +109,10 @@ std::string buttonAt(const platform::Display &display, double cx, double cy) {
     const auto &controls = display.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         const platform::Control &c = *it;
-        if (c.spec.kind != ControlKind::Button || c.alpha <= 0.0)
+        if (c.design.kind != ControlKind::Button || c.alpha <= 0.0)
             continue;
         if (cx >= c.rect.x && cx < c.rect.x + c.rect.w && cy >= c.rect.y && cy < c.rect.y + c.rect.h)
-            return c.spec.name;
+            return c.design.name;
     }
     return {};
 }
@@ -321,39 +321,39 @@ void Renderer::drawText(const platform::ControlSpec &area, const std::string &s,
 }
 
 void Renderer::drawControl(const platform::Control &c) {
-    const platform::ControlSpec &spec = c.spec;
+    const platform::ControlSpec &design = c.design;
     if (c.alpha <= 0)
         return;
     const platform::Rect &r = c.rect;
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::Button: {
-        if (!spec.art.empty()) {
-            drawArt(spec.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (!design.art.empty()) {
+            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         } else {
             fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x2A5DA8), c.alpha);
         }
-        drawText(textArea(spec, r.x, r.y, r.w, r.h), c.text, spec.color, c.alpha, true);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
         break;
     }
     case ControlKind::Text: {
-        std::uint32_t color = spec.color;
-        if (!spec.art.empty())
-            drawArt(spec.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        std::uint32_t color = design.color;
+        if (!design.art.empty())
+            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         else if (c.tint)
             color = *c.tint;
-        drawText(textArea(spec, r.x, r.y, r.w, r.h), c.text, color, c.alpha, false);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, color, c.alpha, false);
         break;
     }
     case ControlKind::Picture:
-        if (!spec.art.empty())
-            drawArt(spec.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (!design.art.empty())
+            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         else if (c.tint)
             fillRect(toPixels(r.x, r.y, r.w, r.h), *c.tint, c.alpha);
-        drawText(textArea(spec, r.x, r.y, r.w, r.h), c.text, spec.color, c.alpha, true);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
         break;
     case ControlKind::Panel:
-        if (!spec.art.empty()) {
-            drawArt(spec.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (!design.art.empty()) {
+            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         } else {
             fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x0B1B33), 0.75 * c.alpha);
         }

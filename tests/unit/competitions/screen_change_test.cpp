@@ -12,7 +12,7 @@ namespace rinkside {
 namespace {
 
 TEST(ScreenChange, SharedControlsTakeTheNewPlaceButKeepWhatWasSet) {
-    auto spec = [](const char *name, int x, int y, int w, int h, const char *text = "") {
+    auto design = [](const char *name, int x, int y, int w, int h, const char *text = "") {
         platform::ControlSpec c;
         c.name = name;
         c.x = x;
@@ -23,10 +23,10 @@ TEST(ScreenChange, SharedControlsTakeTheNewPlaceButKeepWhatWasSet) {
         return c;
     };
     platform::ScreenLayout a, b;
-    a.controls = {spec("moved", 10, 10, 50, 50), spec("field", 20, 20, 80, 20),
-                  spec("text_title", 0, 0, 100, 30, "First")};
-    b.controls = {spec("moved", 300, 300, 60, 60), spec("field", 200, 200, 90, 20),
-                  spec("text_title", 0, 0, 100, 30, "Second")};
+    a.controls = {design("moved", 10, 10, 50, 50), design("field", 20, 20, 80, 20),
+                  design("text_title", 0, 0, 100, 30, "First")};
+    b.controls = {design("moved", 300, 300, 60, 60), design("field", 200, 200, 90, 20),
+                  design("text_title", 0, 0, 100, 30, "Second")};
     platform::Display d;
     d.show(1, a);
     d.setPosition("moved", 40, 40);
@@ -49,11 +49,11 @@ TEST(ScreenChange, TheCompetitionScreensShowTheirOwnTitleAndPlaces) {
     for (int screen : {145, 155}) {
         shell.enter(5);
         shell.enter(screen);
-        for (const auto &spec : shell.layoutOf(screen).controls) {
-            const platform::Control *c = shell.display.find(spec.name);
+        for (const auto &design : shell.layoutOf(screen).controls) {
+            const platform::Control *c = shell.display.find(design.name);
             ASSERT_NE(c, nullptr);
-            EXPECT_EQ(c->rect.x, spec.x) << screen << " " << spec.name;
-            EXPECT_EQ(c->rect.y, spec.y) << screen << " " << spec.name;
+            EXPECT_EQ(c->rect.x, design.x) << screen << " " << design.name;
+            EXPECT_EQ(c->rect.y, design.y) << screen << " " << design.name;
         }
         EXPECT_EQ(shell.display.text("text_title"), shell.layoutOf(screen).find("text_title")->text);
     }
