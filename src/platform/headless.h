@@ -32,10 +32,6 @@ class HeadlessPlatform : public Platform {
     void setRandomFallback(std::function<double()> source) { fallback_ = std::move(source); }
     // Every value drawn so far, in order.
     const std::vector<double> &drawLog() const { return drawLog_; }
-    void clearRandom() {
-        queue_.clear();
-        constant_.reset();
-    }
     std::size_t draws() const { return draws_; }
     std::size_t queuedRandom() const { return queue_.size(); }
 
@@ -54,7 +50,6 @@ class HeadlessPlatform : public Platform {
     // Volume last set on a channel that still plays; nullopt when inert.
     std::optional<double> volumeOf(ChannelId channel) const;
     bool channelPlaying(ChannelId channel) const { return playing_.count(channel) != 0; }
-    std::size_t playingChannels() const { return playing_.size(); }
     int stopAllCount() const { return stopAll_; }
     int advertShows() const { return advertShows_; }
     int advertPreloads() const { return advertPreloads_; }

@@ -106,11 +106,6 @@ void GameShell::defineScreen(int number, platform::ScreenLayout layout, EntryRou
     it->second.defined = true;
 }
 
-bool GameShell::screenDefined(int number) const {
-    auto it = screens_.find(number);
-    return it != screens_.end() && it->second.defined;
-}
-
 const platform::ScreenLayout &GameShell::layoutOf(int number) const { return screens_.at(number).layout; }
 
 void GameShell::enter(int number) {

@@ -52,7 +52,6 @@ class GameShell {
     // Gives a screen of the table its layout and entry routine. Each part of
     // the game defines its own screens when the shell is made.
     void defineScreen(int number, platform::ScreenLayout layout, EntryRoutine entry);
-    bool screenDefined(int number) const;
 
     // Binds a button to a handler on press-down. Binding the same handler
     // to the same button again adds nothing; no binding is removed.

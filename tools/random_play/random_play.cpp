@@ -93,10 +93,10 @@ std::string checkInvariants(scenario::Session &session, Watch &watch, bool press
         return "money is " + fmt(money);
 
     for (const auto &c : shell.display.controls()) {
-        if (c.spec.kind != platform::ControlKind::Text)
+        if (c.design.kind != platform::ControlKind::Text)
             continue;
         if (badNumberText(c.text))
-            return "field " + c.spec.name + " shows \"" + c.text + "\"";
+            return "field " + c.design.name + " shows \"" + c.text + "\"";
     }
 
     int onIce = 0;
@@ -156,23 +156,23 @@ Result play(const Options &options) {
 
     std::ostringstream script;
     script << "# random play, seed " << options.seed << "\n";
+    // A step's draws are queued in the script before the step, so the
+    // replay hands the game the same values.
     std::size_t drawsBefore = 0;
-    auto flushDraws = [&](std::ostringstream &step) {
+    auto writeStep = [&](const std::string &step) {
         const auto &log = p.drawLog();
-        if (log.size() == drawsBefore)
-            return;
-        std::ostringstream line;
-        line << "random";
-        for (std::size_t i = drawsBefore; i < log.size(); ++i)
-            line << " " << fmt(log[i]);
-        script << line.str() << "\n" << step.str();
-        drawsBefore = log.size();
-        step.str("");
+        if (log.size() > drawsBefore) {
+            script << "random";
+            for (std::size_t i = drawsBefore; i < log.size(); ++i)
+                script << " " << fmt(log[i]);
+            script << "\n";
+            drawsBefore = log.size();
+        }
+        script << step;
     };
 
-    std::ostringstream first;
     session.startIfNeeded();
-    flushDraws(first);
+    writeStep("");
     Watch watch;
     std::string problem = checkInvariants(session, watch, false);
     int lastScreen = session.shell().screen();
@@ -184,8 +184,8 @@ Result play(const Options &options) {
         double r = unit(rng);
         std::vector<std::string> buttons;
         for (const auto &c : shell.display.controls())
-            if (c.spec.kind == platform::ControlKind::Button)
-                buttons.push_back(c.spec.name);
+            if (c.design.kind == platform::ControlKind::Button)
+                buttons.push_back(c.design.name);
         if (r < 0.6 && !buttons.empty()) {
             const std::string &b = buttons[static_cast<std::size_t>(unit(rng) * static_cast<double>(buttons.size()))];
             line << "press " << b << "\n";
@@ -209,10 +209,7 @@ Result play(const Options &options) {
                 problem = std::string("advancing threw: ") + e.what();
             }
         }
-        std::ostringstream pending;
-        pending << line.str();
-        flushDraws(pending);
-        script << pending.str();
+        writeStep(line.str());
         if (problem.empty())
             problem = checkInvariants(session, watch, market);
         int screen = session.shell().screen();
@@ -231,7 +228,8 @@ Result play(const Options &options) {
             result.message = problem;
         }
     }
-    script << "# end of run\nprint screen\n";
+    result.finalScreen = session.shell().screen();
+    script << "# end of run\nexpect screen " << result.finalScreen << "\n";
     result.script = script.str();
     return result;
 }

@@ -22,6 +22,7 @@ struct Result {
     long step = 0;       // the failing step, from 1
     std::string message; // what did not hold
     std::string script;  // replays the run up to the failing step
+    int finalScreen = 0;    // the screen on show when the run ended
     long presses = 0;
     long matches = 0; // matches that reached the Result screen
     long newGames = 0;

@@ -6,9 +6,7 @@ namespace rinkside::scenario {
 
 namespace {
 
-void addEntry(StateFields &f, const std::string &prefix, PlayerEntry &e, const std::string &p, const std::string &n,
-              const std::string &r) {
-    (void)prefix;
+void addEntry(StateFields &f, PlayerEntry &e, const std::string &p, const std::string &n, const std::string &r) {
     f[p] = &e.position;
     f[n] = &e.name;
     f[r] = &e.rating;
@@ -34,13 +32,13 @@ StateFields stateFields(GameState &s) {
     f["startMessage"] = &s.club.startMessage;
     f["dyntxterror"] = &s.club.dyntxterror;
 
-    addEntry(f, "", s.goalKeeper, "goalKeeperP", "goalKeeper", "goalKeeperTo");
+    addEntry(f, s.goalKeeper, "goalKeeperP", "goalKeeper", "goalKeeperTo");
     for (int line = 1; line <= 4; ++line) {
         OwnLine &l = s.lines[static_cast<std::size_t>(line - 1)];
         std::string L = "Line" + std::to_string(line);
         for (int slot = 2; slot <= 6; ++slot) {
             std::string k = std::to_string(slot);
-            addEntry(f, "", l.slots[static_cast<std::size_t>(slot - 2)], "p" + k + L, "spiller" + k + L, "to" + k + L);
+            addEntry(f, l.slots[static_cast<std::size_t>(slot - 2)], "p" + k + L, "spiller" + k + L, "to" + k + L);
         }
         addZones(f, l.totals, "defenseTotal" + L, "neutralTotal" + L, "attackTotal" + L,
                  "line" + std::to_string(line) + "Total");
@@ -71,12 +69,12 @@ StateFields stateFields(GameState &s) {
     }
     for (int k = 1; k <= 5; ++k) {
         std::string n = std::to_string(k);
-        addEntry(f, "", s.bench[static_cast<std::size_t>(k - 1)], "psub" + n, "subName" + n, "tosub" + n);
+        addEntry(f, s.bench[static_cast<std::size_t>(k - 1)], "psub" + n, "subName" + n, "tosub" + n);
         f["sellplayerprice" + n] = &s.sale.sellplayerprice[static_cast<std::size_t>(k - 1)];
         f["sellPlayerUpdate" + n] = &s.sale.sellPlayerUpdate[static_cast<std::size_t>(k - 1)];
     }
-    addEntry(f, "", s.inField, "indp", "indname", "indto");
-    addEntry(f, "", s.outField, "udp", "udname", "udto");
+    addEntry(f, s.inField, "indp", "indname", "indto");
+    addEntry(f, s.outField, "udp", "udname", "udto");
     f["trainingcampdefense"] = &s.campBonus.trainingcampdefense;
     f["trainingcampmidfield"] = &s.campBonus.trainingcampmidfield;
     f["trainingcampattack"] = &s.campBonus.trainingcampattack;
@@ -136,7 +134,7 @@ StateFields stateFields(GameState &s) {
     for (int k = 1; k <= 3; ++k) {
         TransferOffer &o = s.market.offers[static_cast<std::size_t>(k - 1)];
         std::string n = std::to_string(k);
-        addEntry(f, "", o.player, "buyplayerP" + n, "buyplayerName" + n, "buyplayerTo" + n);
+        addEntry(f, o.player, "buyplayerP" + n, "buyplayerName" + n, "buyplayerTo" + n);
         f["buyprice" + n] = &o.buyprice;
     }
     f["buylistUpdate"] = &s.market.buylistUpdate;

@@ -159,3 +159,15 @@ TEST(Binding, AButtonOnlyActsWhileItsScreenIsOnShow) {
     shell.press("playcup_btn"); // a Home button, bound but not on show
     EXPECT_EQ(shell.screen(), 135);
 }
+
+TEST(StartUp, SetsUpTheAdvertServiceOnceThenShowsAnAdvertPerHomeVisit) {
+    rinkside::scenario::Session session;
+    session.startIfNeeded();
+    auto &p = session.platform();
+    EXPECT_TRUE(p.advertKeySet());
+    EXPECT_EQ(p.advertPreloads(), 1);
+    EXPECT_EQ(p.advertShows(), 2); // start-up, then the Home screen
+    session.shell().enter(2);
+    EXPECT_EQ(p.advertPreloads(), 1);
+    EXPECT_EQ(p.advertShows(), 3);
+}
