@@ -155,11 +155,11 @@ std::string check(const std::vector<std::string> &w) {
     if (cmd == "enter")
         return count(2) && screenNumber(w[1]) != 0 ? "" : "enter takes a screen label or number";
     if (cmd == "print") {
-        if (count(2) && (w[1] == "screen" || w[1] == "fields"))
+        if (count(2) && (w[1] == "screen" || w[1] == "fields" || w[1] == "bindings"))
             return "";
         if (count(3) && w[1] == "field")
             return "";
-        return "print takes 'screen', 'fields' or 'field NAME'";
+        return "print takes 'screen', 'fields', 'bindings' or 'field NAME'";
     }
     if (cmd == "expect") {
         if (w.size() < 2)
@@ -190,6 +190,19 @@ std::string check(const std::vector<std::string> &w) {
         return "unknown expectation '" + what + "'";
     }
     return "unknown command '" + cmd + "'";
+}
+
+// The buttons of the screen on show in layout order, each with the names of
+// its handlers in binding order; a button no routine bound stands alone.
+void printBindings(const GameShell &shell, std::ostream &out) {
+    for (const auto &ctl : shell.display.controls()) {
+        if (ctl.design.kind != platform::ControlKind::Button)
+            continue;
+        out << ctl.design.name;
+        for (const std::string &handler : shell.handlersOf(ctl.design.name))
+            out << " " << handler;
+        out << "\n";
+    }
 }
 
 std::string numberText(double v) {
@@ -324,6 +337,8 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
                     out << "screen " << shell.screen() << (label.empty() ? "" : " " + label) << "\n";
                 } else if (w[1] == "field") {
                     out << w[2] << "=" << quote(shell.display.text(w[2])) << "\n";
+                } else if (w[1] == "bindings") {
+                    printBindings(shell, out);
                 } else {
                     std::vector<std::string> lines;
                     for (const auto &ctl : shell.display.controls())

@@ -16,6 +16,9 @@
 //   set gameMoney 999      set a state field (texts quoted) for a fixture
 //   expect value betMoney 0                           expect value whatCupFinal "Final"
 //   print screen | print field NAME | print fields
+//   print bindings         the buttons of the screen on show, one a line in
+//                          layout order, each followed by the names of its
+//                          handlers in binding order ("home_btn13 home13")
 #pragma once
 
 #include <functional>
