@@ -27,8 +27,8 @@ void cupDisplaySidenValues(GameShell &shell);
 // One tick of the crowd fade-out (soundFadeOut).
 void soundFadeOut(GameShell &shell);
 
-// The Result screen's layout items that the bill animation uses.
-inline constexpr int kBillStartX = 386;
-inline constexpr int kBillStartY = 341;
+// The after-match reset (nulstilVariablerne): clears the per-match offers
+// and the camp bonus, then recomputes all four lines.
+void nulstilVariablerne(GameShell &shell);
 
 } // namespace rinkside

@@ -3,6 +3,7 @@
 #include "competitions/competitions.h"
 #include "shell/game_shell.h"
 #include "shell/layout_kit.h"
+#include "shell/screen_numbers.h"
 
 namespace rinkside {
 
@@ -24,7 +25,7 @@ void cupTrophyEntry(GameShell &shell) {
     shell.display.setHandCursor(true);
     shell.scheduler.stopTimer(shell.state.timers.countdownTimer);
     shell.clearMessage();
-    shell.bind("playcup_btn11", "playcup11", [&shell] { shell.enter(167); });
+    shell.bind("playcup_btn11", "playcup11", [&shell] { shell.enter(kRestartScreen); });
     shell.showMessage(kTrophyMessage);
     showFinalScore(shell);
 }
@@ -32,17 +33,20 @@ void cupTrophyEntry(GameShell &shell) {
 void gameOverEntry(GameShell &shell) {
     shell.display.setHandCursor(true);
     shell.clearMessage();
-    shell.bind("playcup_btn12", "playcup12", [&shell] { shell.enter(2); });
+    shell.bind("playcup_btn12", "playcup12", [&shell] { shell.enter(kNewGameScreen); });
     shell.showMessage(kGameOverMessage);
     showFinalScore(shell);
 }
 
+// The Restart step: straight on to New game.
+void restartEntry(GameShell &shell) { shell.enter(kNewGameScreen); }
+
 // A big picture in the middle, the score across the top, one button.
-platform::ScreenLayout endLayout(const std::string &title, const std::string &art, const std::string &button,
-                                 const std::string &label) {
+platform::ScreenLayout endLayout(int screen, const std::string &title, const std::string &art,
+                                 const std::string &button, const std::string &label) {
     using namespace layout;
     using platform::TextAlign;
-    platform::ScreenLayout l = frame(title, "bg_rink");
+    platform::ScreenLayout l = frame(screen, title, "bg_rink");
     addScoreBoard(l, 48, 64, 40);
     addPicture(l, "endPicture", 318, 118, 300, 220, art);
     addButton(l, button, 358, 346, 220, 58, label, "button");
@@ -53,10 +57,14 @@ platform::ScreenLayout endLayout(const std::string &title, const std::string &ar
 } // namespace
 
 void defineCupEndScreens(GameShell &shell) {
-    shell.defineScreen(165, endLayout("Cup trophy - champions!", "cup_trophy", "playcup_btn11", "Start a new season"),
-                       cupTrophyEntry);
-    shell.defineScreen(167, layout::frame(""), [](GameShell &s) { s.enter(2); });
-    shell.defineScreen(175, endLayout("Game over", "game_over", "playcup_btn12", "New game"), gameOverEntry);
+    shell.defineScreen(
+        kCupTrophyScreen,
+        endLayout(kCupTrophyScreen, "Cup trophy - champions!", "cup_trophy", "playcup_btn11", "Start a new season"),
+        cupTrophyEntry);
+    shell.defineScreen(kRestartScreen, layout::frame(kRestartScreen, ""), restartEntry);
+    shell.defineScreen(kGameOverScreen,
+                       endLayout(kGameOverScreen, "Game over", "game_over", "playcup_btn12", "New game"),
+                       gameOverEntry);
 }
 
 } // namespace rinkside

@@ -8,33 +8,37 @@
 #include "shell/game_shell.h"
 #include "shell/layout_kit.h"
 #include "shell/nav_bar.h"
+#include "shell/screen_numbers.h"
+#include "shell/shared_fields.h"
 
 namespace rinkside {
 
 namespace {
 
-NavBar playCupBar() { return navBar("9", kNavPlaycup); }
-
-std::string n(int k) { return std::to_string(k); }
-std::string cupField(int line, const char *zone) { return "randomLine" + n(line) + zone + "TotalCupClub"; }
+// The cup opponent's four lines, three zones each (randomLineNdefenseTotalCupClub ...).
+// clang-format off
+constexpr std::array<ZoneFields, 4> kCupLineFields{{
+    {"randomLine1defenseTotalCupClubDisplay", "randomLine1NeutralTotalCupClubDisplay",
+     "randomLine1attackTotalCupClubDisplay"},
+    {"randomLine2defenseTotalCupClubDisplay", "randomLine2NeutralTotalCupClubDisplay",
+     "randomLine2attackTotalCupClubDisplay"},
+    {"randomLine3defenseTotalCupClubDisplay", "randomLine3NeutralTotalCupClubDisplay",
+     "randomLine3attackTotalCupClubDisplay"},
+    {"randomLine4defenseTotalCupClubDisplay", "randomLine4NeutralTotalCupClubDisplay",
+     "randomLine4attackTotalCupClubDisplay"},
+}};
+// clang-format on
 
 // displayCupSiden
 void displayCupSiden(GameShell &shell) {
     const GameState &s = shell.state;
     shell.writeField("clubNameoppDisplay", s.opponent.clubNameopp);
-    for (int line = 1; line <= 4; ++line) {
-        const ZoneTotals &c = s.cup.lines[static_cast<std::size_t>(line - 1)];
-        shell.writeNumber(cupField(line, "defense") + "Display", c.defense);
-        shell.writeNumber(cupField(line, "Neutral") + "Display", c.midfield);
-        shell.writeNumber(cupField(line, "attack") + "Display", c.attack);
-    }
+    for (std::size_t line = 0; line < s.cup.lines.size(); ++line)
+        writeZones(shell, kCupLineFields[line], s.cup.lines[line]);
     shell.writeField("clubNameDisplay", s.club.clubName);
-    for (int line = 1; line <= 4; ++line) {
-        const ZoneTotals &t = s.lines[static_cast<std::size_t>(line - 1)].totals;
-        shell.writeNumber("defenseTotalLine" + n(line) + "Display", t.defense);
-        shell.writeNumber("neutralTotalLine" + n(line) + "Display", t.midfield);
-        shell.writeNumber("attackTotalLine" + n(line) + "Display", t.attack);
-    }
+    // The Play-cup screen shows three zones a line; the line totals' field
+    // is not on it and takes nothing.
+    writeAllLineTotals(shell);
     shell.writeField("whatCupFinalDisplay", s.cup.whatCupFinal);
 }
 
@@ -78,14 +82,14 @@ void cupPlay(GameShell &shell) {
     s.opponent.defenseTotalopp = s.cup.lines[0].defense;
     s.opponent.midfieldTotalopp = s.cup.lines[0].midfield;
     s.opponent.attackTotalopp = s.cup.lines[0].attack;
-    shell.enter(195);
+    shell.enter(kMatchStartScreen);
 }
 
 void playCupEntry(GameShell &shell) {
     GameState &s = shell.state;
     shell.display.setHandCursor(true);
     shell.clearMessage();
-    bindNavBar(shell, playCupBar());
+    bindNavBar(shell, kPlayCupScreen);
     takeFirstLine(s);
 
     if (s.cup.playCupUpdate == 1) {
@@ -112,36 +116,28 @@ void playCupEntry(GameShell &shell) {
 platform::ScreenLayout playCupLayout() {
     using namespace layout;
     using platform::TextAlign;
-    platform::ScreenLayout l = frame("Play cup - the knock-out playoff");
-    addNavBarControls(l, playCupBar());
+    platform::ScreenLayout l = frame(kPlayCupScreen, "Play cup - the knock-out playoff");
     addPicture(l, "cupBadge", 150, 48, 52, 52, "cup_badge");
     addField(l, "whatCupFinalDisplay", 210, 50, 300, 48, 32).color = 0xFFD54A;
     const char *heads[3] = {"Defense", "Midfield", "Attack"};
-    auto side = [&](int x, const std::string &nameField, const std::string &key, bool own) {
+    auto side = [&](int x, const std::string &nameField, const std::string &key, bool own,
+                    const std::array<ZoneFields, 4> &fields) {
         addPanel(l, key, x, 104, 312, 196, own ? "panel" : "panel_dark");
         addField(l, nameField, x + 8, 110, 296, 32, 18, TextAlign::Center);
         for (int c = 0; c < 3; ++c)
             addText(l, key + "Head" + heads[c], x + 80 + c * 78, 146, 74, 22, heads[c], 14);
-        for (int line = 1; line <= 4; ++line) {
-            int y = 172 + (line - 1) * 30;
-            addText(l, key + "Line" + n(line), x + 12, y, 64, 26, "Line " + n(line), 15);
-            std::string f[3];
-            if (own) {
-                f[0] = "defenseTotalLine" + n(line);
-                f[1] = "neutralTotalLine" + n(line);
-                f[2] = "attackTotalLine" + n(line);
-            } else {
-                f[0] = cupField(line, "defense");
-                f[1] = cupField(line, "Neutral");
-                f[2] = cupField(line, "attack");
-            }
+        for (std::size_t line = 0; line < fields.size(); ++line) {
+            int y = 172 + static_cast<int>(line) * 30;
+            std::string n = std::to_string(line + 1);
+            addText(l, key + "Line" + n, x + 12, y, 64, 26, "Line " + n, 15);
+            const char *const f[3] = {fields[line].defense, fields[line].midfield, fields[line].attack};
             for (int c = 0; c < 3; ++c)
-                addField(l, f[c] + "Display", x + 80 + c * 78, y, 70, 26, 17, TextAlign::Right);
+                addField(l, f[c], x + 80 + c * 78, y, 70, 26, 17, TextAlign::Right);
         }
     };
-    side(kContentLeft, "clubNameDisplay", "own", true);
+    side(kContentLeft, "clubNameDisplay", "own", true, kLineTotalFields);
     addText(l, "versus", 458, 190, 20, 30, "v", 20);
-    side(480, "clubNameoppDisplay", "opp", false);
+    side(480, "clubNameoppDisplay", "opp", false, kCupLineFields);
     addButton(l, "cupPlay_btn", 318, 310, 300, 92, "PLAY THE CUP MATCH", "cup_play_button").fontSize = 18;
     addMessageLine(l);
     return l;
@@ -149,6 +145,6 @@ platform::ScreenLayout playCupLayout() {
 
 } // namespace
 
-void definePlayCupScreen(GameShell &shell) { shell.defineScreen(155, playCupLayout(), playCupEntry); }
+void definePlayCupScreen(GameShell &shell) { shell.defineScreen(kPlayCupScreen, playCupLayout(), playCupEntry); }
 
 } // namespace rinkside

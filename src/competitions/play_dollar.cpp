@@ -8,6 +8,8 @@
 #include "shell/game_shell.h"
 #include "shell/layout_kit.h"
 #include "shell/nav_bar.h"
+#include "shell/screen_numbers.h"
+#include "shell/shared_fields.h"
 
 namespace rinkside {
 
@@ -19,7 +21,69 @@ const char *const kCantAfford = "You can`t afford to bet this much money.";
 const char *const kMaximum = "Sorry, but 1000 is the maximum bet allowed.";
 const char *const kMinimum = "You have to bet atleast 100 of your game money.";
 
-NavBar playDollarBar() { return navBar("8", kNavPlaydollar); }
+struct ButtonName {
+    const char *button;
+    const char *handler;
+};
+
+// The four bet offers' cards, index 0 = offer 1.
+struct BetOfferNames {
+    const char *club; // PlayDollarKTXT
+    const char *odds; // oddsKTXT
+    ButtonName bet;
+};
+const std::array<BetOfferNames, 4> kBetOffers{{
+    {"PlayDollar1TXTDisplay", "odds1TXTDisplay", {"playDollarTxt1_btn", "playDollar1Team"}},
+    {"PlayDollar2TXTDisplay", "odds2TXTDisplay", {"playDollarTxt2_btn", "playDollar2Team"}},
+    {"PlayDollar3TXTDisplay", "odds3TXTDisplay", {"playDollarTxt3_btn", "playDollar3Team"}},
+    {"PlayDollar4TXTDisplay", "odds4TXTDisplay", {"playDollarTxt4_btn", "playDollar4Team"}},
+}};
+
+// The line values of each card: [offer][line], index 0 = offer 1, line 1.
+// clang-format off
+const std::array<std::array<ZoneFields, 4>, 4> kBetOfferLines{{
+    {{
+        {"Line1defenseTotalClub1TXTDisplay", "Line1neutralTotalClub1TXTDisplay",
+         "Line1attackTotalClub1TXTDisplay", "Line1TotalClub1TXTDisplay"},
+        {"Line2defenseTotalClub1TXTDisplay", "Line2neutralTotalClub1TXTDisplay",
+         "Line2attackTotalClub1TXTDisplay", "Line2TotalClub1TXTDisplay"},
+        {"Line3defenseTotalClub1TXTDisplay", "Line3neutralTotalClub1TXTDisplay",
+         "Line3attackTotalClub1TXTDisplay", "Line3TotalClub1TXTDisplay"},
+        {"Line4defenseTotalClub1TXTDisplay", "Line4neutralTotalClub1TXTDisplay",
+         "Line4attackTotalClub1TXTDisplay", "Line4TotalClub1TXTDisplay"},
+    }},
+    {{
+        {"Line1defenseTotalClub2TXTDisplay", "Line1neutralTotalClub2TXTDisplay",
+         "Line1attackTotalClub2TXTDisplay", "Line1TotalClub2TXTDisplay"},
+        {"Line2defenseTotalClub2TXTDisplay", "Line2neutralTotalClub2TXTDisplay",
+         "Line2attackTotalClub2TXTDisplay", "Line2TotalClub2TXTDisplay"},
+        {"Line3defenseTotalClub2TXTDisplay", "Line3neutralTotalClub2TXTDisplay",
+         "Line3attackTotalClub2TXTDisplay", "Line3TotalClub2TXTDisplay"},
+        {"Line4defenseTotalClub2TXTDisplay", "Line4neutralTotalClub2TXTDisplay",
+         "Line4attackTotalClub2TXTDisplay", "Line4TotalClub2TXTDisplay"},
+    }},
+    {{
+        {"Line1defenseTotalClub3TXTDisplay", "Line1neutralTotalClub3TXTDisplay",
+         "Line1attackTotalClub3TXTDisplay", "Line1TotalClub3TXTDisplay"},
+        {"Line2defenseTotalClub3TXTDisplay", "Line2neutralTotalClub3TXTDisplay",
+         "Line2attackTotalClub3TXTDisplay", "Line2TotalClub3TXTDisplay"},
+        {"Line3defenseTotalClub3TXTDisplay", "Line3neutralTotalClub3TXTDisplay",
+         "Line3attackTotalClub3TXTDisplay", "Line3TotalClub3TXTDisplay"},
+        {"Line4defenseTotalClub3TXTDisplay", "Line4neutralTotalClub3TXTDisplay",
+         "Line4attackTotalClub3TXTDisplay", "Line4TotalClub3TXTDisplay"},
+    }},
+    {{
+        {"Line1defenseTotalClub4TXTDisplay", "Line1neutralTotalClub4TXTDisplay",
+         "Line1attackTotalClub4TXTDisplay", "Line1TotalClub4TXTDisplay"},
+        {"Line2defenseTotalClub4TXTDisplay", "Line2neutralTotalClub4TXTDisplay",
+         "Line2attackTotalClub4TXTDisplay", "Line2TotalClub4TXTDisplay"},
+        {"Line3defenseTotalClub4TXTDisplay", "Line3neutralTotalClub4TXTDisplay",
+         "Line3attackTotalClub4TXTDisplay", "Line3TotalClub4TXTDisplay"},
+        {"Line4defenseTotalClub4TXTDisplay", "Line4neutralTotalClub4TXTDisplay",
+         "Line4attackTotalClub4TXTDisplay", "Line4TotalClub4TXTDisplay"},
+    }},
+}};
+// clang-format on
 
 struct Bounds {
     double lo;
@@ -44,11 +108,6 @@ Bounds boundsOf(int offer, int value) {
         return {150, 1600};
     }
 }
-
-std::string n(int k) { return std::to_string(k); }
-std::string offerName(int k) { return "PlayDollar" + n(k) + "TXT"; }
-std::string lineField(int line, const char *zone, int k) { return "Line" + n(line) + zone + "Club" + n(k) + "TXT"; }
-std::string oddsName(int k) { return "odds" + n(k) + "TXT"; }
 
 double oddsFor(double midfieldSum) {
     static const struct {
@@ -75,17 +134,12 @@ void displayDollarsiden(GameShell &shell) {
     const GameState &s = shell.state;
     shell.writeNumber("betMoneyDisplay", s.bet.betMoney);
     shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
-    for (int k = 1; k <= 4; ++k) {
-        const PlayDollarOffer &o = s.playDollar[static_cast<std::size_t>(k - 1)];
-        shell.writeField(offerName(k) + "Display", o.PlayDollarTXT);
-        for (int line = 1; line <= 4; ++line) {
-            const ZoneTotals &z = o.lines[static_cast<std::size_t>(line - 1)];
-            shell.writeNumber(lineField(line, "defenseTotal", k) + "Display", z.defense);
-            shell.writeNumber(lineField(line, "neutralTotal", k) + "Display", z.midfield);
-            shell.writeNumber(lineField(line, "attackTotal", k) + "Display", z.attack);
-            shell.writeNumber(lineField(line, "Total", k) + "Display", z.total);
-        }
-        shell.writeNumber(oddsName(k) + "Display", o.oddsTXT);
+    for (std::size_t k = 0; k < kBetOffers.size(); ++k) {
+        const PlayDollarOffer &o = s.playDollar[k];
+        shell.writeField(kBetOffers[k].club, o.PlayDollarTXT);
+        for (std::size_t line = 0; line < o.lines.size(); ++line)
+            writeZones(shell, kBetOfferLines[k][line], o.lines[line]);
+        shell.writeNumber(kBetOffers[k].odds, o.oddsTXT);
     }
 }
 
@@ -158,14 +212,14 @@ void playDollarTeam(GameShell &shell, int k) {
         s.opponent.lines[line].totals = o.lines[line];
     s.bet.odds = o.oddsTXT;
     s.bet.wonBet = s.bet.betMoney * s.bet.odds;
-    shell.enter(195);
+    shell.enter(kMatchStartScreen);
 }
 
 void playDollarEntry(GameShell &shell) {
     GameState &s = shell.state;
     shell.display.setHandCursor(true);
     shell.showMessage(kNotice);
-    bindNavBar(shell, playDollarBar());
+    bindNavBar(shell, kPlayDollarScreen);
     takeFirstLine(s);
     shell.writeNumber("betMoneyDisplay", s.bet.betMoney);
     shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
@@ -176,9 +230,10 @@ void playDollarEntry(GameShell &shell) {
     } else {
         displayDollarsiden(shell);
     }
-    for (int k = 1; k <= 4; ++k)
-        shell.bind("playDollarTxt" + n(k) + "_btn", "playDollar" + n(k) + "Team",
-                   [&shell, k] { playDollarTeam(shell, k); });
+    for (int k = 1; k <= 4; ++k) {
+        const ButtonName &b = kBetOffers[static_cast<std::size_t>(k - 1)].bet;
+        shell.bind(b.button, b.handler, [&shell, k] { playDollarTeam(shell, k); });
+    }
     shell.bind("playDollarPilOp_btn", "betUpFunk", [&shell] { betUpFunk(shell); });
     shell.bind("playDollarPilNed_btn", "betDownFunk", [&shell] { betDownFunk(shell); });
 }
@@ -187,26 +242,29 @@ void playDollarEntry(GameShell &shell) {
 platform::ScreenLayout playDollarLayout() {
     using namespace layout;
     using platform::TextAlign;
-    platform::ScreenLayout l = frame("Play $$$ - bet on a club");
-    addNavBarControls(l, playDollarBar());
-    const char *zones[4] = {"defenseTotal", "neutralTotal", "attackTotal", "Total"};
+    platform::ScreenLayout l = frame(kPlayDollarScreen, "Play $$$ - bet on a club");
     const char *heads[4] = {"Def", "Mid", "Att", "Sum"};
-    for (int k = 1; k <= 4; ++k) {
-        int x = kContentLeft + (k - 1) * 164;
-        addPanel(l, "card" + n(k), x, 46, 156, 244, "bet_card");
-        addField(l, offerName(k) + "Display", x + 6, 50, 144, 38, 14, TextAlign::Center).wrap = true;
+    for (std::size_t k = 0; k < kBetOffers.size(); ++k) {
+        const BetOfferNames &offer = kBetOffers[k];
+        const std::string n = std::to_string(k + 1); // decoration names only
+        int x = kContentLeft + static_cast<int>(k) * 164;
+        addPanel(l, "card" + n, x, 46, 156, 244, "bet_card");
+        addField(l, offer.club, x + 6, 50, 144, 38, 14, TextAlign::Center).wrap = true;
         for (int c = 0; c < 4; ++c)
-            addText(l, "head" + n(k) + heads[c], x + 24 + c * 33, 90, 30, 18, heads[c], 11).align = TextAlign::Right;
-        for (int line = 1; line <= 4; ++line) {
-            int y = 108 + (line - 1) * 20;
-            addText(l, "line" + n(k) + n(line), x + 4, y, 20, 18, "L" + n(line), 11);
+            addText(l, "head" + n + heads[c], x + 24 + c * 33, 90, 30, 18, heads[c], 11).align = TextAlign::Right;
+        for (std::size_t line = 0; line < kBetOfferLines[k].size(); ++line) {
+            const ZoneFields &f = kBetOfferLines[k][line];
+            const char *const zones[4] = {f.defense, f.midfield, f.attack, f.total};
+            const std::string L = std::to_string(line + 1);
+            int y = 108 + static_cast<int>(line) * 20;
+            addText(l, "line" + n + L, x + 4, y, 20, 18, "L" + L, 11);
             for (int c = 0; c < 4; ++c)
-                addField(l, lineField(line, zones[c], k) + "Display", x + 24 + c * 33, y, 30, 18, 11, TextAlign::Right)
-                    .color = c == 3 ? 0xFFD54A : 0xFFFFFF;
+                addField(l, zones[c], x + 24 + c * 33, y, 30, 18, 11, TextAlign::Right).color =
+                    c == 3 ? 0xFFD54A : 0xFFFFFF;
         }
-        addText(l, "oddsLabel" + n(k), x + 8, 192, 60, 24, "Odds", 15);
-        addField(l, oddsName(k) + "Display", x + 70, 190, 78, 28, 20, TextAlign::Right).color = 0xFFD54A;
-        addButton(l, "playDollarTxt" + n(k) + "_btn", x + 8, 230, 140, 52, "Bet on them", "bet_button");
+        addText(l, "oddsLabel" + n, x + 8, 192, 60, 24, "Odds", 15);
+        addField(l, offer.odds, x + 70, 190, 78, 28, 20, TextAlign::Right).color = 0xFFD54A;
+        addButton(l, offer.bet.button, x + 8, 230, 140, 52, "Bet on them", "bet_button");
     }
     addPanel(l, "stake", kContentLeft, 298, 648, 106, "bet_stake_board");
     addPicture(l, "chips", 156, 316, 72, 72, "bet_chips");
@@ -223,6 +281,8 @@ platform::ScreenLayout playDollarLayout() {
 
 } // namespace
 
-void definePlayDollarScreen(GameShell &shell) { shell.defineScreen(145, playDollarLayout(), playDollarEntry); }
+void definePlayDollarScreen(GameShell &shell) {
+    shell.defineScreen(kPlayDollarScreen, playDollarLayout(), playDollarEntry);
+}
 
 } // namespace rinkside

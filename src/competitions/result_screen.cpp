@@ -8,23 +8,11 @@
 #include "shell/game_shell.h"
 #include "shell/layout_kit.h"
 #include "shell/nav_bar.h"
+#include "shell/screen_numbers.h"
 
 namespace rinkside {
 
 namespace {
-
-constexpr int kResultScreen = 185;
-
-NavBar resultBar(const std::shared_ptr<DollarBill> &bill) {
-    NavBar bar = navBar("13");
-    // Leaving stops the bill and takes it and the fire off the display. A
-    // refused play-dollar press never gets here, so the bill keeps moving.
-    bar.beforeLeave = [bill](GameShell &shell) {
-        bill->unbind(shell);
-        bill->remove(shell);
-    };
-    return bar;
-}
 
 void startCrowdFade(GameShell &shell) {
     GameTimers &t = shell.state.timers;
@@ -92,7 +80,12 @@ void resultEntry(GameShell &shell, const std::shared_ptr<DollarBill> &bill) {
     startCrowdFade(shell);
     shell.display.setHandCursor(true);
     shell.clearMessage();
-    bindNavBar(shell, resultBar(bill));
+    // Leaving stops the bill and takes it and the fire off the display. A
+    // refused play-dollar press never gets here, so the bill keeps moving.
+    bindNavBar(shell, kResultScreen, {.beforeLeave = [bill](GameShell &s) {
+                   bill->unbind(s);
+                   bill->remove(s);
+               }});
     if (cupMatch)
         bill->remove(shell);
     else
@@ -117,11 +110,10 @@ void resultEntry(GameShell &shell, const std::shared_ptr<DollarBill> &bill) {
 
 // The score along the top, the comment below it, and the stage with the
 // manager, the two stop clips and the fire along the bottom.
-platform::ScreenLayout resultLayout(const std::shared_ptr<DollarBill> &bill) {
+platform::ScreenLayout resultLayout() {
     using namespace layout;
     using platform::TextAlign;
-    platform::ScreenLayout l = frame("Result");
-    addNavBarControls(l, resultBar(bill));
+    platform::ScreenLayout l = frame(kResultScreen, "Result");
     addScoreBoard(l, 46, 84, 48);
 
     addPanel(l, "comment", kContentLeft, 136, 648, 150, "result_comment_board");
@@ -142,7 +134,7 @@ platform::ScreenLayout resultLayout(const std::shared_ptr<DollarBill> &bill) {
 
 void defineResultScreen(GameShell &shell) {
     auto bill = std::make_shared<DollarBill>();
-    shell.defineScreen(kResultScreen, resultLayout(bill), [bill](GameShell &s) { resultEntry(s, bill); });
+    shell.defineScreen(kResultScreen, resultLayout(), [bill](GameShell &s) { resultEntry(s, bill); });
 }
 
 } // namespace rinkside

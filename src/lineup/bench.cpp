@@ -21,7 +21,7 @@ void pressBench(GameShell &shell, int line, int place) {
     GameState &s = shell.state;
     s.club.dyntxterror.clear();
     PlayerEntry &sub = s.bench.at(static_cast<std::size_t>(place - 1));
-    if (isEmptyPlace(sub)) {
+    if (isEditorEmpty(sub)) {
         shell.showMessage(kEmptyPlace);
     } else if (isHolding(s.inField)) {
         shell.showMessage(kInFieldTaken);
@@ -37,7 +37,7 @@ void replaceIn(GameShell &shell, int line) {
     s.club.dyntxterror.clear();
     int target = 0;
     for (int slot = 1; slot <= 6 && target == 0; ++slot)
-        if (isEmptyPlace(slotOf(s, line, slot)))
+        if (isEditorEmpty(slotOf(s, line, slot)))
             target = slot;
     if (target == 0) {
         shell.showMessage(kNoRoom + s.inField.name);
@@ -56,7 +56,7 @@ void replaceOut(GameShell &shell, int line) {
     s.club.dyntxterror.clear();
     PlayerEntry *target = nullptr;
     for (PlayerEntry &place : s.bench)
-        if (isEmptyPlace(place)) {
+        if (isEditorEmpty(place)) {
             target = &place;
             break;
         }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/layout.h"
-#include "shell/nav_bar.h"
 #include "shell/records.h"
 
 namespace rinkside {
@@ -18,10 +17,8 @@ namespace rinkside::lineup {
 PlayerEntry &slotOf(GameState &state, int line, int slot);
 const PlayerEntry &slotOf(const GameState &state, int line, int slot);
 
-// The editor's empty place holds the name "-"; the In-field and the
-// Out-field are empty with an empty name.
-inline bool isEmptyPlace(const PlayerEntry &e) { return e.name == "-"; }
-inline bool isHolding(const PlayerEntry &e) { return !e.name.empty(); }
+// The In-field or the Out-field holds a player: its name is not empty.
+inline bool isHolding(const PlayerEntry &e) { return !isMarketEmpty(e); }
 
 // Page refresh of line N: every display field of the screen, from the
 // values as they stand. Computes nothing, leaves the message line alone.
@@ -42,8 +39,6 @@ void replaceOut(GameShell &shell, int line);
 bool navBarGuard(GameShell &shell);
 bool lineSwitchGuard(GameShell &shell);
 
-// The Navigation bar of line N's screen, under the line-up guard.
-NavBar lineupNavBar(int line);
 // Entry routine of line N's screen.
 void enterLineupScreen(GameShell &shell, int line);
 platform::ScreenLayout lineupLayout(int line);

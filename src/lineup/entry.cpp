@@ -13,12 +13,6 @@ namespace {
 const char *const kNotice = "Please, check-out the instructions, if you don`t know how to switch a players "
                             "position, or substitute players.";
 
-NavBar lineupBar(const ScreenNames &names) {
-    NavBar bar = navBar(names.navSuffix, names.ownNavButton ? kNavTeamandtactic : -1);
-    bar.guard = navBarGuard;
-    return bar;
-}
-
 void toEditorMarker(PlayerEntry &e) {
     if (e.position.empty() || e.name.empty())
         e = editorEmpty();
@@ -26,14 +20,12 @@ void toEditorMarker(PlayerEntry &e) {
 
 } // namespace
 
-NavBar lineupNavBar(int line) { return lineupBar(namesOfLine(line)); }
-
 void enterLineupScreen(GameShell &shell, int line) {
     const ScreenNames &names = namesOfLine(line);
     GameState &s = shell.state;
     shell.display.setHandCursor(true);
     shell.clearMessage();
-    bindNavBar(shell, lineupBar(names));
+    bindNavBar(shell, names.number, {.guard = navBarGuard});
     shell.showMessage(kNotice);
     displayTaktikSiden(shell, line);
 
@@ -48,14 +40,16 @@ void enterLineupScreen(GameShell &shell, int line) {
     s.outField.name.clear();
     s.inField.name.clear();
 
-    for (int slot = 1; slot <= 6; ++slot)
-        shell.bind(slotButton(names, slot), slotHandler(names, slot),
-                   [&shell, line, slot] { pressSlot(shell, line, slot); });
-    for (int place = 1; place <= 5; ++place)
-        shell.bind(benchButton(names, place), benchHandler(names, place),
-                   [&shell, line, place] { pressBench(shell, line, place); });
-    shell.bind(replaceInButton(names), replaceInHandler(names), [&shell, line] { replaceIn(shell, line); });
-    shell.bind(replaceOutButton(names), replaceOutHandler(names), [&shell, line] { replaceOut(shell, line); });
+    for (int slot = 1; slot <= 6; ++slot) {
+        const ButtonName &b = names.slots[static_cast<std::size_t>(slot - 1)];
+        shell.bind(b.button, b.handler, [&shell, line, slot] { pressSlot(shell, line, slot); });
+    }
+    for (int place = 1; place <= 5; ++place) {
+        const ButtonName &b = names.bench[static_cast<std::size_t>(place - 1)];
+        shell.bind(b.button, b.handler, [&shell, line, place] { pressBench(shell, line, place); });
+    }
+    shell.bind(names.replace.in.button, names.replace.in.handler, [&shell, line] { replaceIn(shell, line); });
+    shell.bind(names.replace.out.button, names.replace.out.handler, [&shell, line] { replaceOut(shell, line); });
 
     toEditorMarker(s.goalKeeper);
     for (PlayerEntry &e : s.lines.at(static_cast<std::size_t>(line - 1)).slots)

@@ -26,11 +26,10 @@ constexpr unsigned int kDim = 0xB8C7D9;
 const char *const kSlotTags[6] = {"GK", "D", "D", "LW", "RW", "C"};
 const char *const kTotalCaptions[4] = {"Defense", "Midfield", "Attack", "Total"};
 
-void addPlayerFields(platform::ScreenLayout &l, const std::string &pos, const std::string &name,
-                     const std::string &rating, int x, int y, int nameWidth, int fontSize) {
-    layout::addField(l, pos, x, y, 26, 24, fontSize, TextAlign::Center);
-    layout::addField(l, name, x + 30, y, nameWidth, 24, fontSize);
-    layout::addField(l, rating, x + 34 + nameWidth, y, 50, 24, fontSize, TextAlign::Right);
+void addPlayerFields(platform::ScreenLayout &l, const EntryFields &f, int x, int y, int nameWidth, int fontSize) {
+    layout::addField(l, f.position, x, y, 26, 24, fontSize, TextAlign::Center);
+    layout::addField(l, f.name, x + 30, y, nameWidth, 24, fontSize);
+    layout::addField(l, f.rating, x + 34 + nameWidth, y, 50, 24, fontSize, TextAlign::Right);
 }
 
 void addTabs(platform::ScreenLayout &l, const ScreenNames &names) {
@@ -53,23 +52,23 @@ void addSlots(platform::ScreenLayout &l, const ScreenNames &names) {
     layout::addPanel(l, "lineupCard", kCardLeft, 94, kCardWidth, 314, "lineup_card");
     for (int slot = 1; slot <= 6; ++slot) {
         int y = kRowsTop + (slot - 1) * kRowHeight;
-        layout::addButton(l, slotButton(names, slot), kCardLeft + 2, y, kCardWidth - 4, kRowHeight, "",
-                          "lineup_slot_row");
+        layout::addButton(l, names.slots[static_cast<std::size_t>(slot - 1)].button, kCardLeft + 2, y, kCardWidth - 4,
+                          kRowHeight, "", "lineup_slot_row");
         platform::ControlSpec &tag = layout::addText(l, "slotTag" + std::to_string(slot), kCardLeft + 8, y + 12, 32, 20,
                                                      kSlotTags[slot - 1], 13);
         tag.color = kDim;
         tag.align = TextAlign::Center;
-        addPlayerFields(l, slotPositionField(names.line, slot), slotNameField(names.line, slot),
-                        slotRatingField(names.line, slot), kCardLeft + 42, y + 10, 200, 17);
+        addPlayerFields(l, names.slotFields[static_cast<std::size_t>(slot - 1)], kCardLeft + 42, y + 10, 200, 17);
     }
-    const auto totals = totalFields(names.line);
+    const ZoneFields &f = kLineTotalFields[static_cast<std::size_t>(names.line - 1)];
+    const char *const totals[4] = {f.defense, f.midfield, f.attack, f.total};
     for (int i = 0; i < 4; ++i) {
         int x = kCardLeft + 4 + i * 83;
         platform::ControlSpec &c =
             layout::addText(l, std::string("totalCaption") + kTotalCaptions[i], x, 362, 82, 16, kTotalCaptions[i], 12);
         c.align = TextAlign::Center;
         c.color = kDim;
-        layout::addField(l, totals[static_cast<std::size_t>(i)], x, 378, 82, 28, 20, TextAlign::Center);
+        layout::addField(l, totals[i], x, 378, 82, 28, 20, TextAlign::Center);
     }
 }
 
@@ -78,28 +77,25 @@ void addBench(platform::ScreenLayout &l, const ScreenNames &names) {
     layout::addText(l, "benchCaption", kRightLeft + 4, 56, 200, 28, "Bench", 20);
     for (int place = 1; place <= 5; ++place) {
         int y = kRowsTop + (place - 1) * kRowHeight;
-        layout::addButton(l, benchButton(names, place), kRightLeft + 2, y, kRightWidth - 4, kRowHeight, "",
-                          "lineup_bench_row");
+        layout::addButton(l, names.bench[static_cast<std::size_t>(place - 1)].button, kRightLeft + 2, y,
+                          kRightWidth - 4, kRowHeight, "", "lineup_bench_row");
         platform::ControlSpec &tag = layout::addText(l, "benchPlace" + std::to_string(place), kRightLeft + 8, y + 12,
                                                      16, 20, std::to_string(place), 13);
         tag.color = kDim;
-        addPlayerFields(l, benchPositionField(place), benchNameField(place), benchRatingField(place), kRightLeft + 26,
-                        y + 10, 180, 17);
+        addPlayerFields(l, kBenchFields[static_cast<std::size_t>(place - 1)], kRightLeft + 26, y + 10, 180, 17);
     }
 }
 
 void addHolding(platform::ScreenLayout &l, const ScreenNames &names) {
     struct Box {
         const char *caption;
-        const char *pos;
-        const char *name;
-        const char *rating;
-        std::string button;
+        const EntryFields &fields;
+        const char *button;
         const char *label;
     };
     const Box boxes[2] = {
-        {"In-field", "indpDisplay", "indnameDisplay", "indtoDisplay", replaceInButton(names), "Put in"},
-        {"Out-field", "udpDisplay", "udnameDisplay", "udtoDisplay", replaceOutButton(names), "Bench"},
+        {"In-field", kInFieldFields, names.replace.in.button, "Put in"},
+        {"Out-field", kOutFieldFields, names.replace.out.button, "Bench"},
     };
     for (int i = 0; i < 2; ++i) {
         const Box &b = boxes[i];
@@ -108,9 +104,9 @@ void addHolding(platform::ScreenLayout &l, const ScreenNames &names) {
         platform::ControlSpec &cap =
             layout::addText(l, std::string("holding") + b.caption, kRightLeft + 8, y + 1, 100, 15, b.caption, 11);
         cap.color = kDim;
-        layout::addField(l, b.pos, kRightLeft + 6, y + 17, 24, 24, 14, TextAlign::Center);
-        layout::addField(l, b.name, kRightLeft + 32, y + 17, 148, 24, 14);
-        layout::addField(l, b.rating, kRightLeft + 180, y + 17, 38, 24, 14, TextAlign::Right);
+        layout::addField(l, b.fields.position, kRightLeft + 6, y + 17, 24, 24, 14, TextAlign::Center);
+        layout::addField(l, b.fields.name, kRightLeft + 32, y + 17, 148, 24, 14);
+        layout::addField(l, b.fields.rating, kRightLeft + 180, y + 17, 38, 24, 14, TextAlign::Right);
         layout::addButton(l, b.button, kRightLeft + 228, y, 70, 44, b.label, "button_small").fontSize = 14;
     }
 }
@@ -119,8 +115,7 @@ void addHolding(platform::ScreenLayout &l, const ScreenNames &names) {
 
 platform::ScreenLayout lineupLayout(int line) {
     const ScreenNames &names = namesOfLine(line);
-    platform::ScreenLayout l = layout::frame("Team and tactic - line " + std::to_string(line), "bg_rink");
-    addNavBarControls(l, lineupNavBar(line));
+    platform::ScreenLayout l = layout::frame(names.number, "Team and tactic - line " + std::to_string(line), "bg_rink");
     addTabs(l, names);
     addSlots(l, names);
     addBench(l, names);

@@ -1,12 +1,14 @@
 // Names where the Team-and-tactic screens meet the outside: screen numbers
-// and labels, the Navigation bar suffixes, the line switches, and the
-// buttons, handlers and display fields of each screen. The irregular names
-// (the bar suffixes and the line switches) are spelled out per screen; the
-// rest follow one pattern with the screen's suffix behind them.
+// and labels, the line switches, and the buttons, handlers and display
+// fields of each screen, every one spelled out in the screen's row of the
+// table in names.cpp. The Navigation bar of each screen is its row of the
+// bar table (shell/nav_bar.cpp); the bench and totals fields are shared
+// with other screens (shell/shared_fields.h).
 #pragma once
 
 #include <array>
-#include <string>
+
+#include "shell/shared_fields.h"
 
 namespace rinkside::lineup {
 
@@ -16,14 +18,27 @@ struct LineSwitch {
     const char *target; // label of the other line's screen
 };
 
+struct ButtonName {
+    const char *button;
+    const char *handler;
+};
+
+struct ReplaceButtons {
+    ButtonName in;  // replacein_btn: the In-field player into the line
+    ButtonName out; // replaceout_btn: the Out-field player onto the bench
+};
+
+// One screen: its number, label and line, and its rows of the family
+// tables in names.cpp, each name spelled out there.
 struct ScreenNames {
     int number;
     const char *label;
-    int line;              // 1 to 4
-    const char *navSuffix; // suffix of the Navigation bar buttons and handlers
-    bool ownNavButton;     // the team-and-tactic button is placed but not bound
-    const char *suffix;    // suffix of the slot, bench and replace buttons and handlers
-    std::array<LineSwitch, 3> switches;
+    int line; // 1 to 4
+    const std::array<LineSwitch, 3> &switches;
+    const std::array<ButtonName, 6> &slots; // slot buttons 1 to 6 (ud_btnK, as3udbtnK)
+    const std::array<ButtonName, 5> &bench; // bench places 1 to 5 (ind_btn12 ... ind_btn16)
+    const ReplaceButtons &replace;
+    const std::array<EntryFields, 6> &slotFields; // slot 1: the shared goalkeeper's fields
 };
 
 // The four screens, index 0 = line 1.
@@ -32,26 +47,8 @@ const ScreenNames &namesOfLine(int line);
 // The screen of a number, or nullptr when it is no Team-and-tactic screen.
 const ScreenNames *namesOfScreen(int number);
 
-// Slot K (1 to 6): `ud_btnK` bound to `as3udbtnK`, suffix behind.
-std::string slotButton(const ScreenNames &s, int slot);
-std::string slotHandler(const ScreenNames &s, int slot);
-// Bench place K (1 to 5): `ind_btn12` ... `ind_btn16`, `as3indbtn12` ...
-std::string benchButton(const ScreenNames &s, int place);
-std::string benchHandler(const ScreenNames &s, int place);
-std::string replaceInButton(const ScreenNames &s);
-std::string replaceInHandler(const ScreenNames &s);
-std::string replaceOutButton(const ScreenNames &s);
-std::string replaceOutHandler(const ScreenNames &s);
-
-// Display fields of the page refresh. The goalkeeper, bench and holding
-// fields carry the same names on all four screens.
-std::string slotPositionField(int line, int slot); // slot 1: goalKeeperPDisplay
-std::string slotNameField(int line, int slot);     // slot 1: goalKeeperDisplay
-std::string slotRatingField(int line, int slot);   // slot 1: goalKeeperToDisplay
-std::string benchPositionField(int place);
-std::string benchNameField(int place);
-std::string benchRatingField(int place);
-// defenseTotalLineNDisplay, neutralTotalLineNDisplay, attackTotalLineNDisplay, lineNTotalDisplay
-std::array<std::string, 4> totalFields(int line);
+// The In-field and the Out-field: the same fields on all four screens.
+inline constexpr EntryFields kInFieldFields{"indpDisplay", "indnameDisplay", "indtoDisplay"};
+inline constexpr EntryFields kOutFieldFields{"udpDisplay", "udnameDisplay", "udtoDisplay"};
 
 } // namespace rinkside::lineup

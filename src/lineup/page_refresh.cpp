@@ -18,30 +18,14 @@ const PlayerEntry &slotOf(const GameState &state, int line, int slot) {
 
 void displayTaktikSiden(GameShell &shell, int line) {
     const GameState &s = shell.state;
-    for (int slot = 1; slot <= 6; ++slot) {
-        const PlayerEntry &e = slotOf(s, line, slot);
-        shell.writeField(slotPositionField(line, slot), e.position);
-        shell.writeField(slotNameField(line, slot), e.name);
-        shell.writeNumber(slotRatingField(line, slot), e.rating);
-    }
-    const ZoneTotals &t = s.lines.at(static_cast<std::size_t>(line - 1)).totals;
-    const auto totals = totalFields(line);
-    shell.writeNumber(totals[0], t.defense);
-    shell.writeNumber(totals[1], t.midfield);
-    shell.writeNumber(totals[2], t.attack);
-    shell.writeNumber(totals[3], t.total);
-    for (int place = 1; place <= 5; ++place) {
-        const PlayerEntry &e = s.bench.at(static_cast<std::size_t>(place - 1));
-        shell.writeField(benchPositionField(place), e.position);
-        shell.writeField(benchNameField(place), e.name);
-        shell.writeNumber(benchRatingField(place), e.rating);
-    }
-    shell.writeField("indpDisplay", s.inField.position);
-    shell.writeField("indnameDisplay", s.inField.name);
-    shell.writeNumber("indtoDisplay", s.inField.rating);
-    shell.writeField("udpDisplay", s.outField.position);
-    shell.writeField("udnameDisplay", s.outField.name);
-    shell.writeNumber("udtoDisplay", s.outField.rating);
+    const ScreenNames &names = namesOfLine(line);
+    for (int slot = 1; slot <= 6; ++slot)
+        writeEntry(shell, names.slotFields[static_cast<std::size_t>(slot - 1)], slotOf(s, line, slot));
+    writeLineTotals(shell, line);
+    for (std::size_t place = 0; place < s.bench.size(); ++place)
+        writeEntry(shell, kBenchFields[place], s.bench[place]);
+    writeEntry(shell, kInFieldFields, s.inField);
+    writeEntry(shell, kOutFieldFields, s.outField);
 }
 
 } // namespace rinkside::lineup

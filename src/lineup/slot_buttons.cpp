@@ -19,7 +19,7 @@ const char *const kOutFieldTaken = "There is already a player in the Out-field."
 std::string &flag(GameState &s, int slot) { return s.slotSelection.at(static_cast<std::size_t>(slot - 1)); }
 
 void deselect(GameShell &shell, const ScreenNames &names, int slot) {
-    shell.display.setAlpha(slotButton(names, slot), 1.0);
+    shell.display.setAlpha(names.slots[static_cast<std::size_t>(slot - 1)].button, 1.0);
     flag(shell.state, slot).clear();
 }
 
@@ -35,7 +35,7 @@ void pressSlot(GameShell &shell, int line, int slot) {
         anySelected |= f == kSelected;
 
     if (!anySelected) {
-        shell.display.setAlpha(slotButton(names, slot), 0.5);
+        shell.display.setAlpha(names.slots[static_cast<std::size_t>(slot - 1)].button, 0.5);
         flag(s, slot) = kSelected;
     } else if (flag(s, slot) != kSelected) {
         int selected = 1;
@@ -44,7 +44,7 @@ void pressSlot(GameShell &shell, int line, int slot) {
         std::swap(slotOf(s, line, slot), slotOf(s, line, selected));
         shell.alletaktikker(line);
         deselect(shell, names, selected);
-    } else if (isEmptyPlace(slotOf(s, line, slot))) {
+    } else if (isEditorEmpty(slotOf(s, line, slot))) {
         shell.showMessage(kEmptySlot);
         deselect(shell, names, slot);
     } else if (isHolding(s.outField)) {

@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "management/arenas.h"
 #include "management/layouts.h"
 #include "management/management.h"
+#include "management/names.h"
+#include "shell/arenas.h"
 #include "shell/game_shell.h"
+#include "shell/nav_bar.h"
+#include "shell/screen_numbers.h"
 
 namespace rinkside::management {
 
@@ -19,13 +22,13 @@ namespace {
 // screen's myKettler2, myArctic1 ... myMadison1). Every way off the screen
 // removes it again.
 struct ArenaPictures {
-    std::array<platform::ObjectId, 6> field{platform::kNoObject, platform::kNoObject, platform::kNoObject,
-                                            platform::kNoObject, platform::kNoObject, platform::kNoObject};
+    std::array<platform::ObjectId, kArenas.size()> field{platform::kNoObject, platform::kNoObject, platform::kNoObject,
+                                                         platform::kNoObject, platform::kNoObject, platform::kNoObject};
 
     void add(GameShell &shell, int arena) {
         remove(shell, arena);
         field[static_cast<std::size_t>(arena)] =
-            shell.display.addObject(arenas()[static_cast<std::size_t>(arena)].picture, kArenaPictureRect);
+            shell.display.addObject(kArenas[static_cast<std::size_t>(arena)].picture, kArenaPictureRect);
     }
     void remove(GameShell &shell, int arena) {
         platform::ObjectId &id = field[static_cast<std::size_t>(arena)];
@@ -41,8 +44,10 @@ int arenaOrDefault(const std::string &name) {
     return k < 0 ? kDefaultArena : k;
 }
 
+bool ownsDefaultArena(const GameState &s) { return s.arena.stadionName == kArenas[kDefaultArena].name; }
+
 void setOwnedArena(GameState &s, int arena) {
-    const ArenaInfo &a = arenas()[static_cast<std::size_t>(arena)];
+    const ArenaInfo &a = kArenas[static_cast<std::size_t>(arena)];
     s.arena.stadionName = a.name;
     s.arena.stadionCapacity = a.capacity;
     s.arena.stadionRating = a.rating;
@@ -58,146 +63,130 @@ int ownedArenaChecked(GameState &s) {
     return kDefaultArena;
 }
 
-// The offer screens' buttons and texts, row 1 to 5 (index 0 unused).
-struct OfferScreen {
-    const char *back;    // handler of stadionprevious_btnN
-    const char *forward; // handler of stadionnext_btnN; none on the last
-    const char *success;
-};
-const std::array<OfferScreen, 6> kOfferScreens = {{
-    {"", "", ""},
-    {"arcticBack", "arcticForward", "Congratulations, you just bought Arctic arena."},
-    {"halleBack", "halleForward", "Congratulations, you just bought Halle arena."},
-    {"bugsvilleBack", "bugsvilleForward", "Congratulations, you just bought Bugsville arena."},
-    {"polarBack", "polarForward", "Congratulations, you just bought Polar arena."},
-    {"madisonBack", nullptr, "Congratulations, you just bought Madison arena"},
-}};
-
-std::string offerLabel(int row) { return row == 0 ? "stadium" : "stadium" + std::to_string(row); }
+// Stadium screen: the owned arena's picture while it is on show.
+void enterStadium(GameShell &shell, ArenaPictures &pictures) {
+    GameState &s = shell.state;
+    auto removePicture = [&pictures](GameShell &g) { pictures.remove(g, arenaOrDefault(g.state.arena.stadionName)); };
+    shell.display.setHandCursor(true);
+    shell.clearMessage();
+    bindNavBar(shell, kStadiumScreen, {.beforeLeave = removePicture});
+    pictures.add(shell, ownedArenaChecked(s));
+    shell.bind("buynewstadion_btn", "buynewstadion", [&shell, removePicture] {
+        removePicture(shell);
+        shell.enter(arenaOfferNames().front().screen);
+    });
+    shell.bind("sellstadion_btn", "sellstadion", [&shell, removePicture] {
+        removePicture(shell);
+        shell.enter(kSellArenaScreen);
+    });
+    shell.writeField("stadionNameDisplay", s.arena.stadionName);
+    shell.writeNumber("stadionCapacityDisplay", s.arena.stadionCapacity);
+    shell.writeNumber("stadionRatingDisplay", s.arena.stadionRating);
+}
 
 // buystadionArctic ... buystadionMadison
-void buyArena(GameShell &shell, int row) {
+void buyArena(GameShell &shell, const ArenaOfferNames &offer) {
     GameState &s = shell.state;
-    const ArenaInfo &a = arenas()[static_cast<std::size_t>(row)];
-    if (s.arena.stadionName != arenas()[kDefaultArena].name) {
+    const ArenaInfo &a = kArenas[static_cast<std::size_t>(offer.arena)];
+    if (!ownsDefaultArena(s)) {
         shell.showMessage("Sell your arena first");
     } else if (s.club.gameMoney >= a.price) {
-        setOwnedArena(s, row);
+        setOwnedArena(s, offer.arena);
         s.club.gameMoney = std::round(s.club.gameMoney - a.price);
         shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
-        shell.showMessage(kOfferScreens[static_cast<std::size_t>(row)].success);
+        shell.showMessage(offer.buttons.bought);
     } else {
         shell.showMessage("You can`t afford it");
     }
 }
 
-void defineStadium(GameShell &shell) {
-    auto pictures = std::make_shared<ArenaPictures>();
-    auto removePicture = [pictures](GameShell &s) { pictures->remove(s, arenaOrDefault(s.state.arena.stadionName)); };
-    NavBar bar = stadiumBar();
-    bar.beforeLeave = removePicture;
-    shell.defineScreen(GameShell::numberOf("stadium"), stadiumLayout(), [bar, pictures, removePicture](GameShell &s) {
-        GameState &st = s.state;
-        s.display.setHandCursor(true);
-        s.clearMessage();
-        bindNavBar(s, bar);
-        pictures->add(s, ownedArenaChecked(st));
-        s.bind("buynewstadion_btn", "buynewstadion", [&s, removePicture] {
-            removePicture(s);
-            s.enter("stadium1");
-        });
-        s.bind("sellstadion_btn", "sellstadion", [&s, removePicture] {
-            removePicture(s);
-            s.enter("stadionSell");
-        });
-        s.writeField("stadionNameDisplay", st.arena.stadionName);
-        s.writeNumber("stadionCapacityDisplay", st.arena.stadionCapacity);
-        s.writeNumber("stadionRatingDisplay", st.arena.stadionRating);
+// Arena offer row k (0 to 4) of the chain; back from the first leads to the
+// Stadium screen.
+void enterArenaOffer(GameShell &shell, std::size_t k) {
+    GameState &s = shell.state;
+    const ArenaOfferNames &offer = arenaOfferNames()[k];
+    const ArenaOfferButtons &b = offer.buttons;
+    const ArenaInfo &a = kArenas[static_cast<std::size_t>(offer.arena)];
+    shell.display.setHandCursor(true);
+    shell.clearMessage();
+    bindNavBar(shell, offer.screen);
+    ArenaRow &entry = s.arena.forSale[static_cast<std::size_t>(offer.arena - 1)];
+    entry.name = a.name;
+    entry.price = a.price;
+    entry.rating = a.rating;
+    shell.writeField(offer.nameField, entry.name);
+    shell.writeNumber(offer.priceField, entry.price);
+    shell.writeNumber(offer.ratingField, entry.rating);
+    shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
+    int back = k == 0 ? kStadiumScreen : arenaOfferNames()[k - 1].screen;
+    shell.bind(b.back.button, b.back.handler, [&shell, back] {
+        shell.clearMessage();
+        shell.enter(back);
     });
+    if (b.next.button != nullptr) {
+        int next = arenaOfferNames()[k + 1].screen;
+        shell.bind(b.next.button, b.next.handler, [&shell, next] {
+            shell.clearMessage();
+            shell.enter(next);
+        });
+    }
+    shell.bind(b.buy.button, b.buy.handler, [&shell, &offer] { buyArena(shell, offer); });
 }
 
-void defineArenaOffer(GameShell &shell, int row) {
-    NavBar bar = arenaOfferBar(row);
-    shell.defineScreen(GameShell::numberOf(offerLabel(row)), arenaOfferLayout(row), [bar, row](GameShell &s) {
-        GameState &st = s.state;
-        const ArenaInfo &a = arenas()[static_cast<std::size_t>(row)];
-        const OfferScreen &screen = kOfferScreens[static_cast<std::size_t>(row)];
-        std::string n = std::to_string(row);
-        s.display.setHandCursor(true);
-        s.clearMessage();
-        bindNavBar(s, bar);
-        ArenaRow &entry = st.arena.forSale[static_cast<std::size_t>(row - 1)];
-        entry.name = a.name;
-        entry.price = a.price;
-        entry.rating = a.rating;
-        s.writeField("stadionName" + n + "Display", entry.name);
-        s.writeNumber("stadionPrice" + n + "Display", entry.price);
-        s.writeNumber("stadionRating" + n + "Display", entry.rating);
-        s.writeNumber("gameMoneyDisplay", st.club.gameMoney);
-        s.bind("stadionprevious_btn" + n, screen.back, [&s, row] {
-            s.clearMessage();
-            s.enter(offerLabel(row - 1));
-        });
-        if (screen.forward != nullptr)
-            s.bind("stadionnext_btn" + n, screen.forward, [&s, row] {
-                s.clearMessage();
-                s.enter(offerLabel(row + 1));
-            });
-        s.bind(std::string("buystadion") + a.name + "_btn", std::string("buystadion") + a.name,
-               [&s, row] { buyArena(s, row); });
-    });
+// sellstadion1
+void sellArena(GameShell &shell) {
+    GameState &s = shell.state;
+    if (ownsDefaultArena(s)) {
+        shell.showMessage("You need an arena where you can play matches, so you can`t sell Kettler arena.");
+        return;
+    }
+    s.club.gameMoney = std::round(s.club.gameMoney + s.arena.stadionPricesell);
+    shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
+    shell.showMessage("Congratulations, you sold " + s.arena.stadionNamesell + " arena.");
+    setOwnedArena(s, kDefaultArena);
 }
 
-void defineSellArena(GameShell &shell) {
-    auto pictures = std::make_shared<ArenaPictures>();
-    auto removePicture = [pictures](GameShell &s) {
-        pictures->remove(s, arenaOrDefault(s.state.arena.stadionNamesell));
+// Sell arena screen: the picture of the arena in the snapshot while it is
+// on show.
+void enterSellArena(GameShell &shell, ArenaPictures &pictures) {
+    GameState &s = shell.state;
+    auto removePicture = [&pictures](GameShell &g) {
+        pictures.remove(g, arenaOrDefault(g.state.arena.stadionNamesell));
     };
-    NavBar bar = sellArenaBar();
-    bar.beforeLeave = removePicture;
-    shell.defineScreen(
-        GameShell::numberOf("stadionSell"), sellArenaLayout(), [bar, pictures, removePicture](GameShell &s) {
-            GameState &st = s.state;
-            s.display.setHandCursor(true);
-            s.clearMessage();
-            bindNavBar(s, bar);
-            // An unknown owned arena becomes the default one before the
-            // snapshot, so the snapshot shows what the club owns.
-            int k = ownedArenaChecked(st);
-            st.arena.stadionNamesell = st.arena.stadionName;
-            st.arena.stadionRatingSell = st.arena.stadionRating;
-            st.arena.stadionPricesell = arenas()[static_cast<std::size_t>(k)].salePrice;
-            pictures->add(s, k);
-            s.bind("sellstadion1_btn", "sellstadion1", [&s] {
-                GameState &g = s.state;
-                if (g.arena.stadionName == arenas()[kDefaultArena].name) {
-                    s.showMessage("You need an arena where you can play matches, so you can`t sell Kettler arena.");
-                    return;
-                }
-                g.club.gameMoney = std::round(g.club.gameMoney + g.arena.stadionPricesell);
-                s.writeNumber("gameMoneyDisplay", g.club.gameMoney);
-                s.showMessage("Congratulations, you sold " + g.arena.stadionNamesell + " arena.");
-                setOwnedArena(g, kDefaultArena);
-            });
-            s.bind("stadionpreviousSell_btn", "stadionpreviousSell", [&s, removePicture] {
-                s.clearMessage();
-                removePicture(s);
-                s.enter("stadium");
-            });
-            s.writeField("stadionNamesellDisplay", st.arena.stadionNamesell);
-            s.writeNumber("stadionPricesellDisplay", st.arena.stadionPricesell);
-            s.writeNumber("stadionRatingSellDisplay", st.arena.stadionRatingSell);
-            s.writeNumber("gameMoneyDisplay", st.club.gameMoney);
-        });
+    shell.display.setHandCursor(true);
+    shell.clearMessage();
+    bindNavBar(shell, kSellArenaScreen, {.beforeLeave = removePicture});
+    // An unknown owned arena becomes the default one before the snapshot,
+    // so the snapshot shows what the club owns.
+    int k = ownedArenaChecked(s);
+    s.arena.stadionNamesell = s.arena.stadionName;
+    s.arena.stadionRatingSell = s.arena.stadionRating;
+    s.arena.stadionPricesell = kArenas[static_cast<std::size_t>(k)].salePrice;
+    pictures.add(shell, k);
+    shell.bind("sellstadion1_btn", "sellstadion1", [&shell] { sellArena(shell); });
+    shell.bind("stadionpreviousSell_btn", "stadionpreviousSell", [&shell, removePicture] {
+        shell.clearMessage();
+        removePicture(shell);
+        shell.enter(kStadiumScreen);
+    });
+    shell.writeField("stadionNamesellDisplay", s.arena.stadionNamesell);
+    shell.writeNumber("stadionPricesellDisplay", s.arena.stadionPricesell);
+    shell.writeNumber("stadionRatingSellDisplay", s.arena.stadionRatingSell);
+    shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
 }
 
 } // namespace
 
 void defineArenaScreens(GameShell &shell) {
-    defineStadium(shell);
-    for (int row = 1; row <= 5; ++row)
-        defineArenaOffer(shell, row);
-    defineSellArena(shell);
+    auto stadiumPictures = std::make_shared<ArenaPictures>();
+    shell.defineScreen(kStadiumScreen, stadiumLayout(),
+                       [stadiumPictures](GameShell &s) { enterStadium(s, *stadiumPictures); });
+    for (std::size_t k = 0; k < arenaOfferNames().size(); ++k)
+        shell.defineScreen(arenaOfferNames()[k].screen, arenaOfferLayout(arenaOfferNames()[k]),
+                           [k](GameShell &s) { enterArenaOffer(s, k); });
+    auto sellPictures = std::make_shared<ArenaPictures>();
+    shell.defineScreen(kSellArenaScreen, sellArenaLayout(),
+                       [sellPictures](GameShell &s) { enterSellArena(s, *sellPictures); });
 }
 
 } // namespace rinkside::management

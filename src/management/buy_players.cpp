@@ -5,20 +5,22 @@
 
 #include "management/layouts.h"
 #include "management/management.h"
+#include "management/names.h"
 #include "management/offer_draws.h"
 #include "shell/game_shell.h"
+#include "shell/nav_bar.h"
+#include "shell/screen_numbers.h"
 
 namespace rinkside::management {
 
 namespace {
 
-std::string n(int k) { return std::to_string(k + 1); }
-
 // The market counts a bench place as free only once its name is empty; the
-// Line-up editor's "-" place is freed here, one per visit.
+// Line-up editor's empty place is freed here, the first whose position holds
+// the marker, one per visit.
 void freeOneEditorPlace(GameState &s) {
     for (std::size_t p = 0; p < s.bench.size(); ++p) {
-        if (s.bench[p].position == "-") {
+        if (s.bench[p].position == kEmptyMarker) {
             s.bench[p].position.clear();
             s.bench[p].name.clear();
             s.sale.sellplayerprice[p] = 0;
@@ -40,11 +42,11 @@ void buyOffer(GameShell &shell, int k) {
     TransferOffer &o = s.market.offers[static_cast<std::size_t>(k)];
     PlayerEntry *place = nullptr;
     for (auto &b : s.bench)
-        if (b.name.empty()) {
+        if (isMarketEmpty(b)) {
             place = &b;
             break;
         }
-    if (!o.player.name.empty() && s.club.gameMoney >= o.buyprice && place != nullptr) {
+    if (!isMarketEmpty(o.player) && s.club.gameMoney >= o.buyprice && place != nullptr) {
         *place = o.player;
         s.club.gameMoney = std::round(s.club.gameMoney - o.buyprice);
         shell.showMessage("Congratulations, you bought " + o.player.name);
@@ -53,7 +55,7 @@ void buyOffer(GameShell &shell, int k) {
         refreshOffer(shell, k);
     } else if (s.club.gameMoney < o.buyprice) {
         shell.showMessage("You can`t afford to buy " + o.player.name);
-    } else if (o.player.name.empty()) {
+    } else if (isMarketEmpty(o.player)) {
         shell.showMessage("This spot is empty!");
     } else {
         shell.showMessage("Your team has no room for another player. Sell one of your players before you can buy " +
@@ -65,25 +67,27 @@ void enterBuyPlayers(GameShell &shell) {
     GameState &s = shell.state;
     shell.display.setHandCursor(true);
     shell.clearMessage();
-    bindNavBar(shell, buyPlayersBar());
+    bindNavBar(shell, kBuyPlayersScreen);
     freeOneEditorPlace(s);
     const bool drawing = s.market.buylistUpdate == 0;
     for (int k = 0; k < kOffers; ++k) {
         PlayerEntry &p = s.market.offers[static_cast<std::size_t>(k)].player;
         if (drawing) {
             p.position = ranP(shell);
-            shell.writeField("buyplayerP" + n(k) + "Display", p.position);
+            showOfferPosition(shell, k);
             p.name = ranName(shell, k);
-            shell.writeField("buyplayerName" + n(k) + "Display", p.name);
+            showOfferName(shell, k);
             randomNumberTO(shell, k);
         } else {
-            shell.writeField("buyplayerP" + n(k) + "Display", p.position);
-            shell.writeField("buyplayerName" + n(k) + "Display", p.name);
+            showOfferPosition(shell, k);
+            showOfferName(shell, k);
         }
     }
     shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
-    for (int k = 0; k < kOffers; ++k)
-        shell.bind("buyplayer" + n(k) + "_btn", "buyplayerFunk" + n(k), [&shell, k] { buyOffer(shell, k); });
+    for (int k = 0; k < kOffers; ++k) {
+        const ButtonName &b = offerNames()[static_cast<std::size_t>(k)].buy;
+        shell.bind(b.button, b.handler, [&shell, k] { buyOffer(shell, k); });
+    }
     for (int k = 0; k < kOffers; ++k) {
         if (drawing)
             buyPriceFunc(shell, k); // from the rating as drawn, before the arena bonus
@@ -97,7 +101,7 @@ void enterBuyPlayers(GameShell &shell) {
 } // namespace
 
 void defineBuyPlayersScreen(GameShell &shell) {
-    shell.defineScreen(GameShell::numberOf("buyplayers"), buyPlayersLayout(), enterBuyPlayers);
+    shell.defineScreen(kBuyPlayersScreen, buyPlayersLayout(), enterBuyPlayers);
 }
 
 } // namespace rinkside::management

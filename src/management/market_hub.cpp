@@ -2,17 +2,23 @@
 #include "management/layouts.h"
 #include "management/management.h"
 #include "shell/game_shell.h"
+#include "shell/nav_bar.h"
+#include "shell/screen_numbers.h"
 
 namespace rinkside::management {
 
-void defineMarketHub(GameShell &shell) {
-    shell.defineScreen(GameShell::numberOf("sellandbuyplayers"), hubLayout(), [](GameShell &s) {
-        s.display.setHandCursor(true);
-        s.clearMessage();
-        bindNavBar(s, hubBar());
-        s.bind("buyplayers_btn", "buyplayersFrame", [&s] { s.enter("buyplayers"); });
-        s.bind("sellplayers_btn", "sellplayersFrame", [&s] { s.enter("sellplayers"); });
-    });
+namespace {
+
+void enterMarketHub(GameShell &shell) {
+    shell.display.setHandCursor(true);
+    shell.clearMessage();
+    bindNavBar(shell, kMarketHubScreen);
+    shell.bind("buyplayers_btn", "buyplayersFrame", [&shell] { shell.enter("buyplayers"); });
+    shell.bind("sellplayers_btn", "sellplayersFrame", [&shell] { shell.enter("sellplayers"); });
 }
+
+} // namespace
+
+void defineMarketHub(GameShell &shell) { shell.defineScreen(kMarketHubScreen, hubLayout(), enterMarketHub); }
 
 } // namespace rinkside::management

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "management/name_pools.h"
+#include "management/names.h"
 #include "shell/game_shell.h"
+#include "shell/shared_fields.h"
 
 namespace rinkside::management {
 
@@ -15,7 +17,7 @@ const char *const kPositions[5] = {"G", "D", "L", "R", "C"};
 
 TransferOffer &offer(GameShell &shell, int k) { return shell.state.market.offers[static_cast<std::size_t>(k)]; }
 
-std::string n(int k) { return std::to_string(k + 1); }
+const OfferNames &names(int k) { return offerNames()[static_cast<std::size_t>(k)]; }
 
 } // namespace
 
@@ -44,16 +46,15 @@ double offerPrice(double x, double r) {
 
 double arenaBonus(double stadionRating) { return 20 * stadionRating; }
 
-void showOfferEntry(GameShell &shell, int k) {
-    const PlayerEntry &p = offer(shell, k).player;
-    shell.writeField("buyplayerP" + n(k) + "Display", p.position);
-    shell.writeField("buyplayerName" + n(k) + "Display", p.name);
-    shell.writeNumber("buyplayerTo" + n(k) + "Display", p.rating);
+void showOfferEntry(GameShell &shell, int k) { writeEntry(shell, names(k).player, offer(shell, k).player); }
+
+void showOfferPosition(GameShell &shell, int k) {
+    shell.writeField(names(k).player.position, offer(shell, k).player.position);
 }
 
-void showOfferPrice(GameShell &shell, int k) {
-    shell.writeNumber("buyprice" + n(k) + "Display", offer(shell, k).buyprice);
-}
+void showOfferName(GameShell &shell, int k) { shell.writeField(names(k).player.name, offer(shell, k).player.name); }
+
+void showOfferPrice(GameShell &shell, int k) { shell.writeNumber(names(k).price, offer(shell, k).buyprice); }
 
 const char *ranP(GameShell &shell) { return kPositions[static_cast<int>(std::floor(shell.random() * 5))]; }
 
@@ -66,7 +67,7 @@ void randomNumberTO(GameShell &shell, int k) {
     RatingBand band = ratingBand(shell.state.arena.stadionRating);
     double randomTo = std::floor(shell.random() * (band.high - band.low + 1)) + band.low;
     offer(shell, k).player.rating = randomTo;
-    shell.writeNumber("buyplayerTo" + n(k) + "Display", randomTo);
+    shell.writeNumber(names(k).player.rating, randomTo);
 }
 
 void buyPriceFunc(GameShell &shell, int k) {

@@ -25,6 +25,8 @@ double arenaBonus(double stadionRating);
 
 // Offer k (0 to 2) of the Buy players screen's display fields.
 void showOfferEntry(GameShell &shell, int k); // position, name, rating
+void showOfferPosition(GameShell &shell, int k);
+void showOfferName(GameShell &shell, int k);
 void showOfferPrice(GameShell &shell, int k);
 
 // ranPK: one of "G", "D", "L", "R", "C".

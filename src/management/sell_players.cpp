@@ -5,8 +5,12 @@
 
 #include "management/layouts.h"
 #include "management/management.h"
+#include "management/names.h"
 #include "management/sale_prices.h"
 #include "shell/game_shell.h"
+#include "shell/nav_bar.h"
+#include "shell/screen_numbers.h"
+#include "shell/shared_fields.h"
 #include "shell/start_roster.h"
 
 namespace rinkside::management {
@@ -29,21 +33,15 @@ double salePrice(double rating, double r) {
 
 namespace {
 
-constexpr std::size_t kPlaces = 5;
-
 const char *const kNotice = "Notice, that default players price value is 0. The price value of players you bought "
                             "and now want to sell will change after each single match you play.";
-
-std::string n(std::size_t p) { return std::to_string(p + 1); }
 
 // displaysellplayerSiden
 void refreshPage(GameShell &shell) {
     const GameState &s = shell.state;
-    for (std::size_t p = 0; p < kPlaces; ++p) {
-        shell.writeField("psub" + n(p) + "Display", s.bench[p].position);
-        shell.writeField("subName" + n(p) + "Display", s.bench[p].name);
-        shell.writeNumber("tosub" + n(p) + "Display", s.bench[p].rating);
-        shell.writeNumber("sellplayerprice" + n(p) + "Display", s.sale.sellplayerprice[p]);
+    for (std::size_t p = 0; p < s.bench.size(); ++p) {
+        writeEntry(shell, kBenchFields[p], s.bench[p]);
+        shell.writeNumber(saleNames()[p].price, s.sale.sellplayerprice[p]);
     }
     shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
 }
@@ -52,7 +50,7 @@ void refreshPage(GameShell &shell) {
 void priceFor(GameShell &shell, std::size_t p) {
     GameState &s = shell.state;
     const PlayerEntry &player = s.bench[p];
-    if (player.name.empty() || isStartRosterName(player.name)) {
+    if (isMarketEmpty(player) || isStartRosterName(player.name)) {
         s.sale.sellplayerprice[p] = 0;
         return;
     }
@@ -66,12 +64,12 @@ void priceFor(GameShell &shell, std::size_t p) {
 void sellPlayer(GameShell &shell, std::size_t p) {
     GameState &s = shell.state;
     PlayerEntry &player = s.bench[p];
-    if (player.name.empty()) {
+    if (isMarketEmpty(player)) {
         shell.showMessage("There is no player on this position");
         return;
     }
     for (const auto &b : s.bench)
-        if (b.name.empty()) {
+        if (isMarketEmpty(b)) {
             shell.showMessage("You can`t sell a player when you only have 4 substitutes in your team.");
             return;
         }
@@ -87,16 +85,17 @@ void enterSellPlayers(GameShell &shell) {
     GameState &s = shell.state;
     shell.display.setHandCursor(true);
     for (auto &b : s.bench)
-        if (b.name == "-") {
+        if (isEditorEmpty(b)) {
             b.name.clear();
             b.position.clear();
         }
     refreshPage(shell);
     shell.showMessage(kNotice);
-    bindNavBar(shell, sellPlayersBar());
-    for (std::size_t p = 0; p < kPlaces; ++p) {
+    bindNavBar(shell, kSellPlayersScreen);
+    for (std::size_t p = 0; p < s.bench.size(); ++p) {
         priceFor(shell, p);
-        shell.bind("sell_btn" + n(p), "sellPlayer" + n(p), [&shell, p] { sellPlayer(shell, p); });
+        const ButtonName &b = saleNames()[p].sell;
+        shell.bind(b.button, b.handler, [&shell, p] { sellPlayer(shell, p); });
     }
     refreshPage(shell);
 }
@@ -104,7 +103,7 @@ void enterSellPlayers(GameShell &shell) {
 } // namespace
 
 void defineSellPlayersScreen(GameShell &shell) {
-    shell.defineScreen(GameShell::numberOf("sellplayers"), sellPlayersLayout(), enterSellPlayers);
+    shell.defineScreen(kSellPlayersScreen, sellPlayersLayout(), enterSellPlayers);
 }
 
 } // namespace rinkside::management

@@ -8,6 +8,7 @@
 // exactly its clip's frames.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -234,26 +235,27 @@ ClipArt buildScene(const HighlightClip &row, bool opponent, Play play, Approach 
 }
 
 struct SceneChoice {
-    const char *className;
+    Clip clip;
     bool opponent;
     Play play;
     Approach approach;
 };
 
 constexpr SceneChoice kScenes[] = {
-    {"aniAscorer1", false, Play::Goal, Approach::Slot},  {"aniAscorer2", false, Play::Goal, Approach::Deke},
-    {"aniAscorer3", false, Play::Goal, Approach::Point}, {"aniBscorer1", true, Play::Goal, Approach::Slot},
-    {"aniBscorer2", true, Play::Goal, Approach::Deke},   {"aniBscorer3", true, Play::Goal, Approach::Point},
-    {"aniAmisses1", false, Play::Post, Approach::Slot},  {"aniAmisses2", false, Play::Save, Approach::Point},
-    {"aniAmisses3", false, Play::Wide, Approach::Deke},  {"aniBmisses1", true, Play::Post, Approach::Deke},
-    {"aniBmisses2", true, Play::Save, Approach::Slot},   {"aniBmisses3", true, Play::Wide, Approach::Point},
+    {Clip::Ascorer1, false, Play::Goal, Approach::Slot},  {Clip::Ascorer2, false, Play::Goal, Approach::Deke},
+    {Clip::Ascorer3, false, Play::Goal, Approach::Point}, {Clip::Bscorer1, true, Play::Goal, Approach::Slot},
+    {Clip::Bscorer2, true, Play::Goal, Approach::Deke},   {Clip::Bscorer3, true, Play::Goal, Approach::Point},
+    {Clip::Amisses1, false, Play::Post, Approach::Slot},  {Clip::Amisses2, false, Play::Save, Approach::Point},
+    {Clip::Amisses3, false, Play::Wide, Approach::Deke},  {Clip::Bmisses1, true, Play::Post, Approach::Deke},
+    {Clip::Bmisses2, true, Play::Save, Approach::Slot},   {Clip::Bmisses3, true, Play::Wide, Approach::Point},
 };
+static_assert(std::size(kScenes) == static_cast<std::size_t>(Clip::Count));
 
 } // namespace
 
 void registerHighlightClipArt() {
     for (const SceneChoice &s : kScenes)
-        platform::registerClipArt(buildScene(highlightClip(s.className), s.opponent, s.play, s.approach));
+        platform::registerClipArt(buildScene(highlightClip(s.clip), s.opponent, s.play, s.approach));
 }
 
 } // namespace rinkside::match

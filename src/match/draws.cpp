@@ -9,6 +9,7 @@
 #include "match/match.h"
 #include "match/match_layout.h"
 #include "shell/game_shell.h"
+#include "shell/screen_numbers.h"
 
 namespace rinkside::match {
 
@@ -41,7 +42,7 @@ namespace {
 
 // tilhvem: the club attacks when x lies in its possession band.
 void possessionPhase(GameShell &shell) {
-    commonStep(shell, 3);
+    commonStep(shell, kPossessionPhaseScreen);
     GameState &s = shell.state;
     double spiltotaltilhvem = s.onIce.midfieldTotal - s.opponent.midfieldTotalopp;
     Bands b = bandsFor(spiltotaltilhvem, kPossessionLimits);
@@ -53,7 +54,7 @@ void possessionPhase(GameShell &shell) {
 
 // spillerA: the club's shot scores when x lies in its shot band.
 void attackPhase(GameShell &shell) {
-    commonStep(shell, 4);
+    commonStep(shell, kAttackPhaseScreen);
     GameState &s = shell.state;
     double spiltotalA = s.onIce.attackTotal - s.opponent.defenseTotalopp;
     s.match.playerAA = bandsFor(spiltotalA, kShotLimits).club;
@@ -63,7 +64,7 @@ void attackPhase(GameShell &shell) {
 
 // spillerB: the opponent's shot misses when x lies in the club's defence band.
 void defencePhase(GameShell &shell) {
-    commonStep(shell, 5);
+    commonStep(shell, kDefencePhaseScreen);
     GameState &s = shell.state;
     double spiltotalB = s.onIce.defenseTotal - s.opponent.attackTotalopp;
     s.match.playerAF = bandsFor(spiltotalB, kShotLimits).club;
@@ -74,9 +75,9 @@ void defencePhase(GameShell &shell) {
 } // namespace
 
 void defineDrawPhases(GameShell &shell) {
-    shell.defineScreen(205, matchLayout(3), possessionPhase);
-    shell.defineScreen(215, matchLayout(4), attackPhase);
-    shell.defineScreen(225, matchLayout(5), defencePhase);
+    shell.defineScreen(kPossessionPhaseScreen, matchLayout(kPossessionPhaseScreen), possessionPhase);
+    shell.defineScreen(kAttackPhaseScreen, matchLayout(kAttackPhaseScreen), attackPhase);
+    shell.defineScreen(kDefencePhaseScreen, matchLayout(kDefencePhaseScreen), defencePhase);
 }
 
 } // namespace rinkside::match

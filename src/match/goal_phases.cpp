@@ -4,11 +4,11 @@
 #include "match/goal_phases.h"
 
 #include <cmath>
-#include <memory>
 
 #include "match/match.h"
 #include "match/match_layout.h"
 #include "shell/game_shell.h"
+#include "shell/screen_numbers.h"
 
 namespace rinkside::match {
 
@@ -17,23 +17,26 @@ namespace {
 enum class Side { Club, Opponent };
 enum class Outcome { Goal, Miss };
 
+// The screen's line buttons are its row of matchScreens().
 struct GoalPhase {
     int screen;
-    int set;
     Side side;
     Outcome outcome;
     ClipChoice choice;
 };
 
-const std::array<GoalPhase, 4> kPhases{{
-    {235, 6, Side::Club, Outcome::Goal, {{"aniAscorer1", "aniAscorer2", "aniAscorer3"}, 4, "aniAscorer2"}},
-    {245, 7, Side::Opponent, Outcome::Goal, {{"aniBscorer1", "aniBscorer2", "aniBscorer3"}, 5, "aniBscorer1"}},
-    {255, 8, Side::Club, Outcome::Miss, {{"aniAmisses1", "aniAmisses2", "aniAmisses3"}, 8, "aniAmisses3"}},
-    {265, 9, Side::Opponent, Outcome::Miss, {{"aniBmisses1", "aniBmisses2", "aniBmisses3"}, 8, "aniBmisses1"}},
+// clang-format off
+constexpr std::array<GoalPhase, 4> kPhases{{
+    {kGoalScoredScreen, Side::Club, Outcome::Goal,
+     {{Clip::Ascorer1, Clip::Ascorer2, Clip::Ascorer3}, 4, Clip::Ascorer2}},
+    {kGoalConcededScreen, Side::Opponent, Outcome::Goal,
+     {{Clip::Bscorer1, Clip::Bscorer2, Clip::Bscorer3}, 5, Clip::Bscorer1}},
+    {kOwnMissScreen, Side::Club, Outcome::Miss,
+     {{Clip::Amisses1, Clip::Amisses2, Clip::Amisses3}, 8, Clip::Amisses3}},
+    {kOpponentMissScreen, Side::Opponent, Outcome::Miss,
+     {{Clip::Bmisses1, Clip::Bmisses2, Clip::Bmisses3}, 8, Clip::Bmisses1}},
 }};
-
-// Each phase's clip holder: the last clip it started.
-using ClipHolders = std::array<platform::ObjectId, 4>;
+// clang-format on
 
 // updateScoreA / updateScoreB: each counter writes only its own field.
 void countGoal(GameShell &shell, Side side) {
@@ -61,9 +64,9 @@ void writeHighlight(GameShell &shell, Side side, Outcome outcome) {
     shell.writeField("informationADisplay", s.match.informationA);
 }
 
-void goalPhase(GameShell &shell, const GoalPhase &phase, platform::ObjectId &holder) {
-    commonStep(shell, phase.set);
-    holder = startHighlightClip(shell, chooseClip(shell, phase.choice), kClipX, kClipY);
+void goalPhase(GameShell &shell, const GoalPhase &phase) {
+    commonStep(shell, phase.screen);
+    startHighlightClip(shell, chooseClip(shell, phase.choice), kClipX, kClipY);
     if (phase.outcome == Outcome::Goal)
         countGoal(shell, phase.side);
     writeHighlight(shell, phase.side, phase.outcome);
@@ -71,7 +74,7 @@ void goalPhase(GameShell &shell, const GoalPhase &phase, platform::ObjectId &hol
 
 } // namespace
 
-std::string chooseClip(GameShell &shell, const ClipChoice &choice) {
+Clip chooseClip(GameShell &shell, const ClipChoice &choice) {
     for (int test = 0; test < 3; ++test) {
         int index = static_cast<int>(std::floor(shell.random() * choice.width));
         if (index == test)
@@ -93,13 +96,8 @@ int namePickSlot(double pick) {
 }
 
 void defineGoalPhases(GameShell &shell) {
-    auto holders = std::make_shared<ClipHolders>();
-    holders->fill(platform::kNoObject);
-    for (std::size_t i = 0; i < kPhases.size(); ++i) {
-        const GoalPhase &phase = kPhases[i];
-        shell.defineScreen(phase.screen, matchLayout(phase.set),
-                           [&phase, holders, i](GameShell &s) { goalPhase(s, phase, (*holders)[i]); });
-    }
+    for (const GoalPhase &phase : kPhases)
+        shell.defineScreen(phase.screen, matchLayout(phase.screen), [&phase](GameShell &s) { goalPhase(s, phase); });
 }
 
 } // namespace rinkside::match

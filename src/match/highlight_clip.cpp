@@ -2,8 +2,8 @@
 // one frame per display frame from frame 1; at its sound frame it arms its
 // sound, which starts on the next display frame, once; at its last frame it
 // sends the match on ("chance" up to 15000 ms, "result" after) and leaves.
+#include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 #include "match/match.h"
 #include "shell/game_shell.h"
@@ -15,20 +15,20 @@ namespace {
 constexpr const char *kGoalSound = "tilskuergoalsound";
 constexpr const char *kMissSound = "almostgoalsound";
 
+// clang-format off
 constexpr std::array<HighlightClip, 12> kClips{{
-    {"aniAscorer1", kGoalSound, 62, 92},
-    {"aniAscorer2", kGoalSound, 58, 89},
-    {"aniAscorer3", kGoalSound, 66, 89},
-    {"aniBscorer1", kGoalSound, 68, 90},
-    {"aniBscorer2", kGoalSound, 64, 91},
-    {"aniBscorer3", kGoalSound, 79, 110},
-    {"aniAmisses1", kMissSound, 62, 71},
-    {"aniAmisses2", kMissSound, 59, 74},
-    {"aniAmisses3", kMissSound, 69, 89},
-    {"aniBmisses1", kMissSound, 67, 82},
-    {"aniBmisses2", kMissSound, 64, 84},
-    {"aniBmisses3", kMissSound, 77, 94},
+    {Clip::Ascorer1, "aniAscorer1", kGoalSound, 62, 92}, {Clip::Ascorer2, "aniAscorer2", kGoalSound, 58, 89},
+    {Clip::Ascorer3, "aniAscorer3", kGoalSound, 66, 89}, {Clip::Bscorer1, "aniBscorer1", kGoalSound, 68, 90},
+    {Clip::Bscorer2, "aniBscorer2", kGoalSound, 64, 91}, {Clip::Bscorer3, "aniBscorer3", kGoalSound, 79, 110},
+    {Clip::Amisses1, "aniAmisses1", kMissSound, 62, 71}, {Clip::Amisses2, "aniAmisses2", kMissSound, 59, 74},
+    {Clip::Amisses3, "aniAmisses3", kMissSound, 69, 89}, {Clip::Bmisses1, "aniBmisses1", kMissSound, 67, 82},
+    {Clip::Bmisses2, "aniBmisses2", kMissSound, 64, 84}, {Clip::Bmisses3, "aniBmisses3", kMissSound, 77, 94},
 }};
+// clang-format on
+static_assert(kClips.size() == static_cast<std::size_t>(Clip::Count));
+// Rows in enum order, so a clip is found by its index.
+static_assert(std::ranges::all_of(kClips,
+                                  [i = 0](const HighlightClip &c) mutable { return static_cast<int>(c.id) == i++; }));
 
 // The clip's sound: 0 until the sound frame, 1 once armed, 2 once playing.
 struct ClipSound {
@@ -53,26 +53,23 @@ void armSound(GameShell &shell, const char *sound) {
     s->flag = 1;
 }
 
-// Hook of the last frame.
+// Hook of the last frame. The match clock it reads was written by the frame
+// handler of the previous tick: clips advance before frame handlers run
+// (platform/scheduler.h). Taking the clip off the display also stops it: it
+// shows no later frame and runs no hook again.
 void endClip(GameShell &shell, platform::ObjectId clip) {
     shell.enter(shell.state.match.score <= 15000 ? "chance" : "result");
     shell.display.removeObject(clip);
-    shell.display.stopClip(clip);
 }
 
 } // namespace
 
 const std::array<HighlightClip, 12> &highlightClips() { return kClips; }
 
-const HighlightClip &highlightClip(const std::string &className) {
-    for (const auto &c : kClips)
-        if (className == c.className)
-            return c;
-    throw std::logic_error("no highlight clip " + className);
-}
+const HighlightClip &highlightClip(Clip clip) { return kClips[static_cast<std::size_t>(clip)]; }
 
-platform::ObjectId startHighlightClip(GameShell &shell, const std::string &className, int x, int y) {
-    const HighlightClip &row = highlightClip(className);
+platform::ObjectId startHighlightClip(GameShell &shell, Clip clip, int x, int y) {
+    const HighlightClip &row = highlightClip(clip);
     platform::ObjectId id = shell.display.addObject(row.className, {x, y, kClipW, kClipH}, row.lastFrame);
     shell.display.addFrameHook(id, row.soundFrame, [&shell, sound = row.sound] { armSound(shell, sound); });
     shell.display.addFrameHook(id, row.lastFrame, [&shell, id] { endClip(shell, id); });

@@ -1,33 +1,67 @@
 // Line choice for both sides, the fatigue step, the match refresh and the
-// common step that every phase screen runs on entry.
+// common step that every phase screen runs on entry. Both sides play the
+// same way, so each step is written once over a Side.
 #include <cmath>
 
 #include "match/match.h"
+#include "match/names.h"
 #include "shell/game_shell.h"
+#include "shell/shared_fields.h"
 
 namespace rinkside::match {
-
-int buttonSetOf(int screenNumber) {
-    static constexpr std::array<int, 9> screens{195, 196, 205, 215, 225, 235, 245, 255, 265};
-    for (std::size_t i = 0; i < screens.size(); ++i)
-        if (screens[i] == screenNumber)
-            return static_cast<int>(i) + 1;
-    return 0;
-}
-
-std::string lineButtonName(int line, int set) { return "line" + std::to_string(line) + "_btn" + std::to_string(set); }
-std::string lineHandlerName(int line, int set) { return "line" + std::to_string(line) + "Btn" + std::to_string(set); }
-std::string ownMarkerName(int line) { return "line" + std::to_string(line) + "_mc"; }
-std::string oppMarkerName(int line) { return "line" + std::to_string(line) + "opp_mc"; }
 
 namespace {
 
 std::size_t at(int line) { return static_cast<std::size_t>(line - 1); }
 
-// Marker `onIce` in the on-ice colour, the other three in the bench colour.
-void colourMarkers(GameShell &shell, std::string (*marker)(int), int onIce) {
+// One side of the match: its four lines, its on-ice totals (the club's
+// defenseTotal ..., the opponent's defenseTotalopp ...), and the display
+// names of its zone fields and line markers.
+struct Side {
+    std::array<MatchLine *, 4> lines;
+    double &defense;
+    double &midfield;
+    double &attack;
+    const std::array<ZoneFields, 4> &fields;
+    const std::array<const char *, 4> &markers;
+};
+
+Side clubSide(GameState &s) {
+    return {{&s.lines[0], &s.lines[1], &s.lines[2], &s.lines[3]},
+            s.onIce.defenseTotal,
+            s.onIce.midfieldTotal,
+            s.onIce.attackTotal,
+            kLineTotalFields,
+            kOwnMarkers};
+}
+
+Side opponentSide(GameState &s) {
+    Opponent &o = s.opponent;
+    return {{&o.lines[0], &o.lines[1], &o.lines[2], &o.lines[3]},
+            o.defenseTotalopp,
+            o.midfieldTotalopp,
+            o.attackTotalopp,
+            kOppLineFields,
+            kOppMarkers};
+}
+
+// The first line of the side flagged on the ice, 0 for none.
+int firstOnIce(const Side &side) {
     for (int line = 1; line <= 4; ++line)
-        shell.display.setTint(marker(line), line == onIce ? kOnIce : kOnBench);
+        if (side.lines[at(line)]->farve == 1)
+            return line;
+    return 0;
+}
+
+// The line's zone values become the side's on-ice totals; its marker shows
+// the on-ice colour, the other three the bench colour.
+void takeOnIce(GameShell &shell, const Side &side, int line) {
+    const ZoneTotals &z = side.lines[at(line)]->totals;
+    side.defense = z.defense;
+    side.midfield = z.midfield;
+    side.attack = z.attack;
+    for (int n = 1; n <= 4; ++n)
+        shell.display.setTint(side.markers[at(n)], n == line ? kOnIce : kOnBench);
 }
 
 // A whole number from 1 to 10.
@@ -41,11 +75,25 @@ void tire(double &accumulator, double &zone, double &onIce, double draw) {
     onIce = zone;
 }
 
-template <typename Lines> int firstOnIce(const Lines &lines) {
-    for (int line = 1; line <= 4; ++line)
-        if (lines[at(line)].farve == 1)
-            return line;
-    return 0;
+// The side's line on the ice tires: three draws, defense, midfield, attack.
+// Returns the tired line, nullptr when none is on the ice.
+MatchLine *tireLineOnIce(GameShell &shell, const Side &side) {
+    int line = firstOnIce(side);
+    if (line == 0)
+        return nullptr;
+    MatchLine &l = *side.lines[at(line)];
+    double d = fatigueDraw(shell);
+    double m = fatigueDraw(shell);
+    double a = fatigueDraw(shell);
+    tire(l.minus.defense, l.totals.defense, side.defense, d);
+    tire(l.minus.midfield, l.totals.midfield, side.midfield, m);
+    tire(l.minus.attack, l.totals.attack, side.attack, a);
+    return &l;
+}
+
+void writeLines(GameShell &shell, const Side &side) {
+    for (std::size_t line = 0; line < side.lines.size(); ++line)
+        writeZones(shell, side.fields[line], side.lines[line]->totals);
 }
 
 } // namespace
@@ -56,87 +104,50 @@ void putLineOnIce(GameShell &shell, int line) {
     ownLineChoice(shell);
 }
 
-void bindLineButtons(GameShell &shell, int set) {
+void bindLineButtons(GameShell &shell, int screen) {
+    const MatchScreen &m = matchScreen(screen);
     for (int line = 1; line <= 4; ++line)
-        shell.bind(lineButtonName(line, set), lineHandlerName(line, set),
-                   [&shell, line] { putLineOnIce(shell, line); });
+        shell.bind(m.lineButtons[at(line)], m.lineHandlers[at(line)], [&shell, line] { putLineOnIce(shell, line); });
 }
 
 void ownLineChoice(GameShell &shell) {
-    GameState &s = shell.state;
-    int line = firstOnIce(s.lines);
-    if (line == 0)
-        return;
-    const ZoneTotals &z = s.lines[at(line)].totals;
-    s.onIce.defenseTotal = z.defense;
-    s.onIce.midfieldTotal = z.midfield;
-    s.onIce.attackTotal = z.attack;
-    colourMarkers(shell, ownMarkerName, line);
+    Side club = clubSide(shell.state);
+    if (int line = firstOnIce(club))
+        takeOnIce(shell, club, line);
 }
 
 void opponentLineChoice(GameShell &shell) {
-    Opponent &o = shell.state.opponent;
+    Side opp = opponentSide(shell.state);
     // The largest stored total plays; a tie goes to the lower line.
     int best = 1;
     for (int line = 2; line <= 4; ++line)
-        if (o.lines[at(line)].totals.total > o.lines[at(best)].totals.total)
+        if (opp.lines[at(line)]->totals.total > opp.lines[at(best)]->totals.total)
             best = line;
-    const ZoneTotals &z = o.lines[at(best)].totals;
-    o.defenseTotalopp = z.defense;
-    o.midfieldTotalopp = z.midfield;
-    o.attackTotalopp = z.attack;
     for (int line = 1; line <= 4; ++line)
-        o.lines[at(line)].farve = line == best ? 1 : 0;
-    colourMarkers(shell, oppMarkerName, best);
+        opp.lines[at(line)]->farve = line == best ? 1 : 0;
+    takeOnIce(shell, opp, best);
 }
 
 void fatigueStep(GameShell &shell) {
-    GameState &s = shell.state;
-    Opponent &o = s.opponent;
-    if (int line = firstOnIce(o.lines)) {
-        OpponentLine &l = o.lines[at(line)];
-        double d = fatigueDraw(shell);
-        double m = fatigueDraw(shell);
-        double a = fatigueDraw(shell);
-        tire(l.minus.defense, l.totals.defense, o.defenseTotalopp, d);
-        tire(l.minus.midfield, l.totals.midfield, o.midfieldTotalopp, m);
-        tire(l.minus.attack, l.totals.attack, o.attackTotalopp, a);
-        l.totals.total = o.defenseTotalopp + o.midfieldTotalopp + o.attackTotalopp;
-    }
-    if (int line = firstOnIce(s.lines)) {
-        OwnLine &l = s.lines[at(line)];
-        double d = fatigueDraw(shell);
-        double m = fatigueDraw(shell);
-        double a = fatigueDraw(shell);
-        tire(l.minus.defense, l.totals.defense, s.onIce.defenseTotal, d);
-        tire(l.minus.midfield, l.totals.midfield, s.onIce.midfieldTotal, m);
-        tire(l.minus.attack, l.totals.attack, s.onIce.attackTotal, a);
-    }
+    // The opponent's line draws first. Only its line total follows the
+    // tired zones; the club's keeps the value its slots give it.
+    Side opp = opponentSide(shell.state);
+    if (MatchLine *l = tireLineOnIce(shell, opp))
+        l->totals.total = opp.defense + opp.midfield + opp.attack;
+    tireLineOnIce(shell, clubSide(shell.state));
 }
 
 void matchRefresh(GameShell &shell) {
-    const GameState &s = shell.state;
+    GameState &s = shell.state;
     shell.writeField("informationADisplay", s.match.informationA);
     shell.writeField("clubNameDisplay", s.club.clubName);
-    for (int line = 1; line <= 4; ++line) {
-        std::string L = "Line" + std::to_string(line);
-        const ZoneTotals &z = s.lines[at(line)].totals;
-        shell.writeNumber("defenseTotal" + L + "Display", z.defense);
-        shell.writeNumber("neutralTotal" + L + "Display", z.midfield);
-        shell.writeNumber("attackTotal" + L + "Display", z.attack);
-    }
+    writeLines(shell, clubSide(s));
     shell.writeField("clubNameoppDisplay", s.opponent.clubNameopp);
-    for (int line = 1; line <= 4; ++line) {
-        std::string L = "Line" + std::to_string(line);
-        const ZoneTotals &z = s.opponent.lines[at(line)].totals;
-        shell.writeNumber("defenseTotal" + L + "OppDisplay", z.defense);
-        shell.writeNumber("neutralTotal" + L + "OppDisplay", z.midfield);
-        shell.writeNumber("attackTotal" + L + "OppDisplay", z.attack);
-    }
+    writeLines(shell, opponentSide(s));
 }
 
-void commonStep(GameShell &shell, int set) {
-    bindLineButtons(shell, set);
+void commonStep(GameShell &shell, int screen) {
+    bindLineButtons(shell, screen);
     fatigueStep(shell);
     matchRefresh(shell);
     opponentLineChoice(shell);

@@ -1,6 +1,6 @@
 // The live match: the pieces the match screens are built from. Each screen's
-// entry routine (match_start.cpp, draws.cpp, goal_phases.cpp) strings them
-// together in its own order.
+// entry routine (match_start.cpp, chance_phase.cpp, draws.cpp,
+// goal_phases.cpp) strings them together in its own order.
 #pragma once
 
 #include <array>
@@ -23,38 +23,52 @@ inline constexpr std::uint32_t kOnBench = 0xFF0000;
 inline constexpr int kClipX = 294;
 inline constexpr int kClipY = 200;
 
-// The set of line buttons a match screen carries: 1 on Match start, 2 on
-// the Chance phase, ... 9 on the Opponent miss phase.
-int buttonSetOf(int screenNumber);
-std::string lineButtonName(int line, int set);  // line1_btn2
-std::string lineHandlerName(int line, int set); // line1Btn2
-std::string ownMarkerName(int line);            // line1_mc
-std::string oppMarkerName(int line);            // line1opp_mc
-
-// Line choice and fatigue (lines.cpp).
-void bindLineButtons(GameShell &shell, int set);
+// Line choice and fatigue (lines.cpp). `screen` is the match screen on show:
+// its row of matchScreens() names the line buttons it carries.
+void bindLineButtons(GameShell &shell, int screen);
 void putLineOnIce(GameShell &shell, int line); // the handler of every line button
 void ownLineChoice(GameShell &shell);          // hvilkenFarve
 void opponentLineChoice(GameShell &shell);     // HvilkenLineSkalModstanderHave
 void fatigueStep(GameShell &shell);            // lineUpdaterFunky
 void matchRefresh(GameShell &shell);
-void commonStep(GameShell &shell, int set);
+void commonStep(GameShell &shell, int screen);
 
-// Match clock (match_start.cpp).
+// Match clock (match_clock.cpp).
 std::string clockSeconds(std::int32_t elapsedMs); // "00" to "59"
+void startClock(GameShell &shell);
 void showClock(GameShell &shell);
 
-// One clip of the highlight table (highlight_clip.cpp).
+// The twelve highlight clips, in the order of their rows.
+enum class Clip : std::uint8_t {
+    Ascorer1,
+    Ascorer2,
+    Ascorer3,
+    Bscorer1,
+    Bscorer2,
+    Bscorer3,
+    Amisses1,
+    Amisses2,
+    Amisses3,
+    Bmisses1,
+    Bmisses2,
+    Bmisses3,
+    Count
+};
+
+// One clip of the highlight table (highlight_clip.cpp). `className` is the
+// display class the clip plays under, the one place "aniAscorer1" and the
+// others are spelled.
 struct HighlightClip {
+    Clip id;
     const char *className;
     const char *sound;
     int soundFrame;
     int lastFrame;
 };
 const std::array<HighlightClip, 12> &highlightClips();
-const HighlightClip &highlightClip(const std::string &className);
+const HighlightClip &highlightClip(Clip clip);
 // Adds the clip on top of the display at (x, y), playing from frame 1.
-platform::ObjectId startHighlightClip(GameShell &shell, const std::string &className, int x, int y);
+platform::ObjectId startHighlightClip(GameShell &shell, Clip clip, int x, int y);
 // The size of every highlight clip's box.
 inline constexpr int kClipW = 340;
 inline constexpr int kClipH = 200;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "match/match.h"
+#include "match/names.h"
 #include "shell/layout_kit.h"
+#include "shell/shared_fields.h"
 
 namespace rinkside::match {
 
@@ -52,7 +54,7 @@ constexpr int kOppFieldStep = 37;
 constexpr int kOppFont = 12;
 constexpr int kMarkerW = 6;
 
-void addOwnLines(ScreenLayout &l, int set) {
+void addOwnLines(ScreenLayout &l, const MatchScreen &screen) {
     layout::addPanel(l, "own_lines", 144, 144, 150, 262, "panel_dark");
     layout::addText(l, "own_lines", 146, 146, 144, 24, "Your lines", 14);
     const char *headers[] = {"Def", "Mid", "Att"};
@@ -60,15 +62,16 @@ void addOwnLines(ScreenLayout &l, int set) {
     for (int z = 0; z < 3; ++z)
         addHeader(l, names[z], kOwnFieldX + kOwnFieldStep * z, 174, kOwnFieldW, headers[z]);
     for (int line = 1; line <= 4; ++line) {
-        std::string n = std::to_string(line);
-        std::string L = "Line" + n;
+        const auto at = static_cast<std::size_t>(line - 1);
+        const ZoneFields &f = kLineTotalFields[at];
+        const char *const zones[] = {f.defense, f.midfield, f.attack};
         int y = rowY(line);
-        layout::addButton(l, lineButtonName(line, set), 146, y, 44, kRowHeight, "L" + n, "button_small");
-        layout::addPicture(l, ownMarkerName(line), 192, y, kMarkerW, kRowHeight, "match_line_marker");
-        const char *zones[] = {"defenseTotal", "neutralTotal", "attackTotal"};
+        layout::addButton(l, screen.lineButtons[at], 146, y, 44, kRowHeight, "L" + std::to_string(line),
+                          "button_small");
+        layout::addPicture(l, kOwnMarkers[at], 192, y, kMarkerW, kRowHeight, "match_line_marker");
         for (int z = 0; z < 3; ++z)
-            layout::addField(l, std::string(zones[z]) + L + "Display", kOwnFieldX + kOwnFieldStep * z, y, kOwnFieldW,
-                             kRowHeight, kOwnFont, TextAlign::Center);
+            layout::addField(l, zones[z], kOwnFieldX + kOwnFieldStep * z, y, kOwnFieldW, kRowHeight, kOwnFont,
+                             TextAlign::Center);
     }
 }
 
@@ -81,14 +84,15 @@ void addOpponentLines(ScreenLayout &l) {
     for (int z = 0; z < 3; ++z)
         addHeader(l, names[z], kOppFieldX + kOppFieldStep * z, 174, kOppFieldW, headers[z]);
     for (int line = 1; line <= 4; ++line) {
+        const auto at = static_cast<std::size_t>(line - 1);
+        const ZoneFields &f = kOppLineFields[at];
+        const char *const zones[] = {f.defense, f.midfield, f.attack};
         std::string n = std::to_string(line);
-        std::string L = "Line" + n;
         int y = rowY(line);
-        layout::addPicture(l, oppMarkerName(line), 642, y, kMarkerW, kRowHeight, "match_line_marker");
-        const char *zones[] = {"defenseTotal", "neutralTotal", "attackTotal"};
+        layout::addPicture(l, kOppMarkers[at], 642, y, kMarkerW, kRowHeight, "match_line_marker");
         for (int z = 0; z < 3; ++z)
-            layout::addField(l, std::string(zones[z]) + L + "OppDisplay", kOppFieldX + kOppFieldStep * z, y, kOppFieldW,
-                             kRowHeight, kOppFont, TextAlign::Center);
+            layout::addField(l, zones[z], kOppFieldX + kOppFieldStep * z, y, kOppFieldW, kRowHeight, kOppFont,
+                             TextAlign::Center);
         auto &label = layout::addText(l, "opp_line" + n, 764, y + 11, 26, 22, "L" + n, 14);
         label.align = TextAlign::Center;
         label.color = kHeaderColour;
@@ -97,12 +101,12 @@ void addOpponentLines(ScreenLayout &l) {
 
 } // namespace
 
-ScreenLayout matchLayout(int set) {
-    ScreenLayout l = layout::frame("Live match", "bg_rink");
+ScreenLayout matchLayout(int screen) {
+    ScreenLayout l = layout::frame(screen, "Live match", "bg_rink");
     addScoreboard(l);
     // The window the highlight clips play in.
     layout::addPanel(l, "rink_window", kClipX, kClipY, kClipW, kClipH, "match_rink_window");
-    addOwnLines(l, set);
+    addOwnLines(l, matchScreen(screen));
     addOpponentLines(l);
     layout::addMessageLine(l);
     return l;

@@ -1,9 +1,13 @@
-// Match start (195), the Chance phase (196) and the match clock.
+// Match start (195): the crowd, both counters and markers back to their
+// start, line 1 of each side on the ice, the match clock, then the Chance
+// phase.
 #include <cmath>
 
 #include "match/match.h"
 #include "match/match_layout.h"
+#include "match/names.h"
 #include "shell/game_shell.h"
+#include "shell/screen_numbers.h"
 
 namespace rinkside::match {
 
@@ -23,16 +27,6 @@ void startCrowd(GameShell &shell) {
     shell.platform.setVolume(s.crowd.channel[n], s.crowd.myTransform[n]);
 }
 
-void startClock(GameShell &shell) {
-    GameState &s = shell.state;
-    s.match.score = 0;
-    s.match.startTimes = shell.nowMs();
-    // One clock handler however many matches are played: a clock still
-    // running from the last match is not doubled.
-    if (!shell.scheduler.hasFrameHandler(s.timers.showClock))
-        s.timers.showClock = shell.scheduler.addFrameHandler([&shell] { showClock(shell); });
-}
-
 void matchStart(GameShell &shell) {
     GameState &s = shell.state;
     shell.display.setHandCursor(true);
@@ -44,11 +38,11 @@ void matchStart(GameShell &shell) {
     shell.writeField("scorecounterAdisplay", "0");
     shell.writeField("scorecounterBdisplay", "0");
     shell.writeField("timeDisplay", "00");
-    for (int line = 1; line <= 4; ++line) {
-        shell.display.setTint(ownMarkerName(line), line == 1 ? kOnIce : kOnBench);
-        shell.display.setTint(oppMarkerName(line), line == 1 ? kOnIce : kOnBench);
+    for (std::size_t line = 0; line < 4; ++line) {
+        shell.display.setTint(kOwnMarkers[line], line == 0 ? kOnIce : kOnBench);
+        shell.display.setTint(kOppMarkers[line], line == 0 ? kOnIce : kOnBench);
     }
-    bindLineButtons(shell, 1);
+    bindLineButtons(shell, kMatchStartScreen);
     opponentLineChoice(shell);
     fatigueStep(shell);
     s.match.informationA = "No highlights yet";
@@ -57,39 +51,10 @@ void matchStart(GameShell &shell) {
     shell.enter("chance");
 }
 
-// funcToExec: the wait is over.
-void funcToExec(GameShell &shell) { shell.enter("tilhvem"); }
-
-void chancePhase(GameShell &shell) {
-    GameState &s = shell.state;
-    s.match.randomInterval = std::floor(shell.random() * 5) + 1;
-    auto ms = static_cast<std::int32_t>(s.match.randomInterval) * 1000;
-    s.timers.phaseTimer = shell.scheduler.createTimer(ms, 1, [&shell] { funcToExec(shell); });
-    shell.scheduler.startTimer(s.timers.phaseTimer);
-    commonStep(shell, 2);
-}
-
 } // namespace
 
-std::string clockSeconds(std::int32_t elapsed) {
-    auto floorDiv = [](std::int64_t a, std::int64_t b) {
-        std::int64_t q = a / b;
-        return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-    };
-    std::int64_t seconds = floorDiv(elapsed, 1000);
-    std::int64_t s = seconds - 60 * floorDiv(seconds, 60);
-    return std::to_string(s + 100).substr(1);
+void defineMatchStart(GameShell &shell) {
+    shell.defineScreen(kMatchStartScreen, matchLayout(kMatchStartScreen), matchStart);
 }
-
-void showClock(GameShell &shell) {
-    GameState &s = shell.state;
-    std::int32_t elapsed = platform::elapsedMs(shell.nowMs(), s.match.startTimes);
-    shell.writeField("timeDisplay", clockSeconds(elapsed));
-    s.match.score = elapsed;
-}
-
-void defineMatchStart(GameShell &shell) { shell.defineScreen(195, matchLayout(1), matchStart); }
-
-void defineChancePhase(GameShell &shell) { shell.defineScreen(196, matchLayout(2), chancePhase); }
 
 } // namespace rinkside::match

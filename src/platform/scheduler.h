@@ -12,6 +12,11 @@
 //  - inside one frame tick the pre-frame step runs first (the display
 //    advances its clips), then the frame handlers in registration order; a
 //    handler added or removed during a tick takes effect from the next tick.
+//    The game's rules depend on this order: a clip's frame hook runs before
+//    this tick's frame handlers, so it reads what they wrote on the tick
+//    before. The match clock is a frame handler, so a highlight clip's last
+//    frame reads a clock one tick old: a clock that passes 15000 ms on that
+//    very tick still lets the match go on to the next chance.
 #pragma once
 
 #include <cstddef>

@@ -4,54 +4,56 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "shell/screen_numbers.h"
+
 namespace rinkside {
 
 const std::vector<ScreenInfo> &screenTable() {
     static const std::vector<ScreenInfo> table = {
-        {1, "", "Start-up"},
-        {2, "", "New game"},
-        {5, "home", "Home"},
-        {10, "", "Important instructions"},
-        {15, "teamandtactic", "Team and tactic, line 1"},
-        {17, "L2", "Team and tactic, line 2"},
-        {20, "L3", "Team and tactic, line 3"},
-        {23, "L4", "Team and tactic, line 4"},
-        {25, "trainingcamp", "Training camp"},
-        {35, "sellandbuyplayers", "Sell and buy players"},
-        {45, "buyplayers", "Buy players"},
-        {55, "sellplayers", "Sell players"},
-        {65, "stadium", "Stadium"},
-        {75, "stadium1", "Arena offer 1"},
-        {85, "stadium2", "Arena offer 2"},
-        {95, "stadium3", "Arena offer 3"},
-        {105, "stadium4", "Arena offer 4"},
-        {115, "stadium5", "Arena offer 5"},
-        {125, "stadionSell", "Sell arena"},
-        {135, "instructions", "Instructions"},
-        {136, "", "FAQ answer 1"},
-        {137, "", "FAQ answer 2"},
-        {138, "", "FAQ answer 3"},
-        {139, "", "FAQ answer 4"},
-        {140, "", "FAQ answer 5"},
-        {141, "", "FAQ answer 6"},
-        {142, "", "FAQ answer 7"},
-        {143, "", "FAQ answer 8"},
-        {144, "", "FAQ answer 9"},
-        {145, "playdollar", "Play dollar"},
-        {155, "playcup", "Play cup"},
-        {165, "cupTrophy", "Cup trophy"},
-        {167, "", "Restart"},
-        {175, "GameOver", "Game over"},
-        {185, "result", "Result"},
-        {195, "", "Match start"},
-        {196, "chance", "Chance phase"},
-        {205, "tilhvem", "Possession phase"},
-        {215, "spillerA", "Attack phase"},
-        {225, "spillerB", "Defence phase"},
-        {235, "Ascorer", "Goal scored"},
-        {245, "Bscorer", "Goal conceded"},
-        {255, "Amisses", "Own miss"},
-        {265, "Bmisses", "Opponent miss"},
+        {kStartUpScreen, "", "Start-up"},
+        {kNewGameScreen, "", "New game"},
+        {kHomeScreen, "home", "Home"},
+        {kImportantInstructionsScreen, "", "Important instructions"},
+        {kLineup1Screen, "teamandtactic", "Team and tactic, line 1"},
+        {kLineup2Screen, "L2", "Team and tactic, line 2"},
+        {kLineup3Screen, "L3", "Team and tactic, line 3"},
+        {kLineup4Screen, "L4", "Team and tactic, line 4"},
+        {kTrainingCampScreen, "trainingcamp", "Training camp"},
+        {kMarketHubScreen, "sellandbuyplayers", "Sell and buy players"},
+        {kBuyPlayersScreen, "buyplayers", "Buy players"},
+        {kSellPlayersScreen, "sellplayers", "Sell players"},
+        {kStadiumScreen, "stadium", "Stadium"},
+        {kArenaOffer1Screen, "stadium1", "Arena offer 1"},
+        {kArenaOffer2Screen, "stadium2", "Arena offer 2"},
+        {kArenaOffer3Screen, "stadium3", "Arena offer 3"},
+        {kArenaOffer4Screen, "stadium4", "Arena offer 4"},
+        {kArenaOffer5Screen, "stadium5", "Arena offer 5"},
+        {kSellArenaScreen, "stadionSell", "Sell arena"},
+        {kInstructionsScreen, "instructions", "Instructions"},
+        {kFaqAnswer1Screen, "", "FAQ answer 1"},
+        {kFaqAnswer2Screen, "", "FAQ answer 2"},
+        {kFaqAnswer3Screen, "", "FAQ answer 3"},
+        {kFaqAnswer4Screen, "", "FAQ answer 4"},
+        {kFaqAnswer5Screen, "", "FAQ answer 5"},
+        {kFaqAnswer6Screen, "", "FAQ answer 6"},
+        {kFaqAnswer7Screen, "", "FAQ answer 7"},
+        {kFaqAnswer8Screen, "", "FAQ answer 8"},
+        {kFaqAnswer9Screen, "", "FAQ answer 9"},
+        {kPlayDollarScreen, "playdollar", "Play dollar"},
+        {kPlayCupScreen, "playcup", "Play cup"},
+        {kCupTrophyScreen, "cupTrophy", "Cup trophy"},
+        {kRestartScreen, "", "Restart"},
+        {kGameOverScreen, "GameOver", "Game over"},
+        {kResultScreen, "result", "Result"},
+        {kMatchStartScreen, "", "Match start"},
+        {kChancePhaseScreen, "chance", "Chance phase"},
+        {kPossessionPhaseScreen, "tilhvem", "Possession phase"},
+        {kAttackPhaseScreen, "spillerA", "Attack phase"},
+        {kDefencePhaseScreen, "spillerB", "Defence phase"},
+        {kGoalScoredScreen, "Ascorer", "Goal scored"},
+        {kGoalConcededScreen, "Bscorer", "Goal conceded"},
+        {kOwnMissScreen, "Amisses", "Own miss"},
+        {kOpponentMissScreen, "Bmisses", "Opponent miss"},
     };
     return table;
 }
@@ -95,7 +97,7 @@ GameShell::GameShell(platform::Platform &p, platform::Scheduler &s) : platform(p
 
 GameShell::~GameShell() { scheduler.setPreFrame(nullptr); }
 
-void GameShell::start() { enter(1); }
+void GameShell::start() { enter(kStartUpScreen); }
 
 void GameShell::defineScreen(int number, platform::ScreenLayout layout, EntryRoutine entry) {
     auto it = screens_.find(number);

@@ -103,10 +103,6 @@ void installManagementScreens(GameShell &shell);
 void installCompetitionScreens(GameShell &shell);
 void installMatchScreens(GameShell &shell);
 
-// The after-match reset: clears the per-match offers and the camp bonus, then
-// recomputes all four lines.
-void nulstilVariablerne(GameShell &shell);
-
 // Plain decimal text of a whole game value: "-390", "1000000".
 std::string formatNumber(double value);
 

@@ -4,6 +4,8 @@
 #include "shell/game_shell.h"
 #include "shell/layout_kit.h"
 #include "shell/nav_bar.h"
+#include "shell/screen_numbers.h"
+#include "shell/shared_fields.h"
 
 namespace rinkside {
 
@@ -17,12 +19,9 @@ const char *const kIntroSound = "GrollersIntro";
 const char *const kFirstTimeHint = "If this is your first time playing, I recommend you read the 'Instructions'. "
                                    "The button leading to 'instructions' is on your left.";
 
-NavBar homeBar() { return navBar("", kNavHome); }
-
 platform::ScreenLayout homeLayout() {
     using namespace layout;
-    platform::ScreenLayout l = frame("Zd. Grollers - club office", "bg_home");
-    addNavBarControls(l, homeBar());
+    platform::ScreenLayout l = frame(kHomeScreen, "Zd. Grollers - club office", "bg_home");
 
     addPanel(l, "club", 144, 44, 460, 360);
     addField(l, "clubNameDisplay", 156, 50, 436, 32, 22);
@@ -33,11 +32,12 @@ platform::ScreenLayout homeLayout() {
     for (int line = 1; line <= 4; ++line) {
         int y = 118 + (line - 1) * 32;
         std::string n = std::to_string(line);
+        const ZoneFields &f = kLineTotalFields[static_cast<std::size_t>(line - 1)];
         addText(l, "line" + n, columns[0], y, 84, 26, "Line " + n, 16);
-        addField(l, "defenseTotalLine" + n + "Display", columns[1], y, 80, 26, 16, platform::TextAlign::Right);
-        addField(l, "neutralTotalLine" + n + "Display", columns[2], y, 80, 26, 16, platform::TextAlign::Right);
-        addField(l, "attackTotalLine" + n + "Display", columns[3], y, 80, 26, 16, platform::TextAlign::Right);
-        addField(l, "line" + n + "TotalDisplay", columns[4], y, 84, 26, 16, platform::TextAlign::Right);
+        addField(l, f.defense, columns[1], y, 80, 26, 16, platform::TextAlign::Right);
+        addField(l, f.midfield, columns[2], y, 80, 26, 16, platform::TextAlign::Right);
+        addField(l, f.attack, columns[3], y, 80, 26, 16, platform::TextAlign::Right);
+        addField(l, f.total, columns[4], y, 84, 26, 16, platform::TextAlign::Right);
     }
     addText(l, "arena", 156, 264, 84, 26, "Arena", 16);
     addField(l, "stadionNameDisplay", 250, 264, 168, 26, 16);
@@ -70,8 +70,9 @@ void homeEntry(GameShell &shell) {
         shell.platform.playSound(kIntroSound);
         s.club.musicIntro = 2;
     }
-    bindNavBar(shell, homeBar());
-    shell.bind("importantInstructions_btn", "importantInstructions", [&shell] { shell.enter(10); });
+    bindNavBar(shell, kHomeScreen);
+    shell.bind("importantInstructions_btn", "importantInstructions",
+               [&shell] { shell.enter(kImportantInstructionsScreen); });
 
     const char *mood = moodPicture(s.club.performanceMood);
     for (const char *name : kMoodPictures)
@@ -88,14 +89,7 @@ void homeEntry(GameShell &shell) {
     }
 
     shell.writeField("clubNameDisplay", s.club.clubName);
-    for (int line = 1; line <= 4; ++line) {
-        const ZoneTotals &t = s.lines[static_cast<std::size_t>(line - 1)].totals;
-        std::string n = std::to_string(line);
-        shell.writeNumber("defenseTotalLine" + n + "Display", t.defense);
-        shell.writeNumber("neutralTotalLine" + n + "Display", t.midfield);
-        shell.writeNumber("attackTotalLine" + n + "Display", t.attack);
-        shell.writeNumber("line" + n + "TotalDisplay", t.total);
-    }
+    writeAllLineTotals(shell);
     shell.writeField("stadionNameDisplay", s.arena.stadionName);
     shell.writeNumber("stadionRatingDisplay", s.arena.stadionRating);
     shell.writeNumber("gameMoneyDisplay", s.club.gameMoney);
@@ -137,6 +131,6 @@ const char *moneyPicture(double money) {
     return "M11_mc";
 }
 
-void defineHomeScreen(GameShell &shell) { shell.defineScreen(5, homeLayout(), homeEntry); }
+void defineHomeScreen(GameShell &shell) { shell.defineScreen(kHomeScreen, homeLayout(), homeEntry); }
 
 } // namespace rinkside

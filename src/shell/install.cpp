@@ -2,10 +2,9 @@
 #include "shell/game_shell.h"
 #include "shell/home.h"
 #include "shell/instructions.h"
+#include "shell/new_game.h"
 
 namespace rinkside {
-
-void defineStartScreens(GameShell &shell);
 
 void installShellScreens(GameShell &shell) {
     defineStartScreens(shell);

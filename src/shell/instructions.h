@@ -8,8 +8,12 @@ namespace rinkside {
 
 class GameShell;
 
+// One question: its button on the Instructions screen, the button's
+// handler, and the answer page it opens.
 struct FaqEntry {
-    const char *handler; // the question button is handler + "_btn"
+    const char *button;
+    const char *handler;
+    int screen;
     const char *question;
     const char *answer;
 };

@@ -1,5 +1,6 @@
 #include "shell/layout_kit.h"
 
+#include "shell/nav_bar.h"
 #include "shell/play_clock.h"
 
 namespace rinkside::layout {
@@ -8,7 +9,7 @@ using platform::ControlKind;
 using platform::ControlSpec;
 using platform::ScreenLayout;
 
-ScreenLayout frame(const std::string &title, const std::string &background) {
+ScreenLayout frame(int screen, const std::string &title, const std::string &background) {
     ScreenLayout l;
     l.background = background;
     l.title = title;
@@ -23,6 +24,8 @@ ScreenLayout frame(const std::string &title, const std::string &background) {
     t.fontSize = 24;
     l.controls.push_back(t);
     l.controls.push_back(playClockField());
+    if (const NavBarRow *bar = navBarOf(screen))
+        addNavBarControls(l, *bar);
     return l;
 }
 

@@ -15,8 +15,9 @@ inline constexpr int kContentTop = 46;
 inline constexpr int kContentRight = 792;
 inline constexpr int kContentBottom = 408;
 
-// A layout with a backdrop, a title and the Play clock field.
-platform::ScreenLayout frame(const std::string &title, const std::string &background = "bg_boards");
+// The layout of `screen` with a backdrop, a title, the Play clock field and,
+// when the screen has a row in the Navigation-bar table, its bar.
+platform::ScreenLayout frame(int screen, const std::string &title, const std::string &background = "bg_boards");
 
 // The message line `dyntxterrorDisplay`, wrapping, along the bottom.
 void addMessageLine(platform::ScreenLayout &l, int x = kContentLeft, int y = 414, int w = 648, int h = 60);

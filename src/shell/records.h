@@ -1,5 +1,11 @@
-// Every record of the game state. All of it lives on the one GameShell; New
-// game (new_game.cpp) gives every field its start value.
+// Every record of the game state. All of it lives on the one GameShell.
+//
+// A member's default here is its start value, and the only place of it:
+// New game (new_game.cpp) resets each record it starts to its defaults and
+// then sets only what follows from other tables or the rules (the start
+// roster, the zone totals the line-strength rules give it, line 1 on the
+// ice). A default of 0 or empty that a comment marks as set elsewhere is a
+// value nothing reads before that happens.
 //
 // Game values are doubles holding whole numbers, as the rules are written in
 // whole game dollars and rating points; the clock values are 32-bit ints.
@@ -13,6 +19,7 @@
 
 #include "platform/platform.h"
 #include "platform/scheduler.h"
+#include "shell/arenas.h"
 
 namespace rinkside {
 
@@ -25,10 +32,16 @@ struct PlayerEntry {
     bool operator==(const PlayerEntry &) const = default;
 };
 
-// The Line-up editor's empty place: ("-", "-", 0).
-inline PlayerEntry editorEmpty() { return {"-", "-", 0}; }
-// The market's empty place: (empty, empty, 0).
+// The Line-up editor's empty place: ("-", "-", 0). The editor tests the
+// name; the Buy players screen frees the first bench place whose position
+// holds the marker.
+inline constexpr const char *kEmptyMarker = "-";
+inline PlayerEntry editorEmpty() { return {kEmptyMarker, kEmptyMarker, 0}; }
+inline bool isEditorEmpty(const PlayerEntry &e) { return e.name == kEmptyMarker; }
+// The market's empty place, and an empty In-field or Out-field:
+// (empty, empty, 0). The market tests the name.
 inline PlayerEntry marketEmpty() { return {"", "", 0}; }
+inline bool isMarketEmpty(const PlayerEntry &e) { return e.name.empty(); }
 
 // The strength of one line. For the club's lines `midfield` is the field
 // called neutral (neutralTotalLineN); `total` is lineNTotal or
@@ -63,29 +76,34 @@ struct ClubState {
 // rightwingLineNTem, centerLineNTem), 0 or 25 each.
 using SlotCharges = std::array<double, 6>;
 
+// A line as the match plays it, the same for both sides: its zone totals,
+// whether it is on the ice, and its fatigue.
+struct MatchLine {
+    ZoneTotals totals;
+    double farve = 0; // 1 = this line is on the ice (the opponent's farveLineoppN)
+    LineFatigue minus;
+};
+
 // One of the club's four lines. Slot 1 is the shared goalkeeper, so only
 // slots 2 to 6 live here: slots[0] is slot 2 (pNLine, spillerNLine, toNLine).
-struct OwnLine {
+// New game gives `totals` by the line-strength rules.
+struct OwnLine : MatchLine {
     std::array<PlayerEntry, 5> slots;
-    ZoneTotals totals;
-    double farve = 0; // 1 = this line is on the ice
-    LineFatigue minus;
     SlotCharges tem{};
 };
 
-// Own side's on-ice totals: copies of the zone values of the line playing.
+// Own side's on-ice totals: copies of the zone values of the line playing,
+// line 1's from New game on (takeFirstLine).
 struct OnIceTotals {
-    double defenseTotal = 635;
-    double midfieldTotal = 878;
-    double attackTotal = 683;
+    double defenseTotal = 0;
+    double midfieldTotal = 0;
+    double attackTotal = 0;
 };
 
-struct OpponentLine {
-    ZoneTotals totals; // defenseTotalLineNOpp, neutralTotalLineNOpp,
-                       // attackTotalLineNOpp, teamTotaloppLineN
-    double farve = 0;  // farveLineoppN
-    LineFatigue minus; // defenseMinusOppLineN ...
-};
+// The opponent's lines: totals defenseTotalLineNOpp, neutralTotalLineNOpp,
+// attackTotalLineNOpp, teamTotaloppLineN; farveLineoppN; the fatigue sums
+// defenseMinusOppLineN ...
+using OpponentLine = MatchLine;
 
 struct Opponent {
     std::string clubNameopp;
@@ -206,13 +224,23 @@ struct ArenaRow {
     double rating = 0;
 };
 
+// Rows 1 to 5 of the arena table, as the arenas for sale start.
+inline std::array<ArenaRow, 5> arenasForSale() {
+    std::array<ArenaRow, 5> rows;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const ArenaInfo &a = kArenas[k + 1];
+        rows[k] = {a.name, a.capacity, a.price, a.rating};
+    }
+    return rows;
+}
+
 struct Arena {
-    // The owned arena.
-    std::string stadionName = "Kettler";
-    double stadionCapacity = 2000;
-    double stadionRating = 0;
+    // The owned arena: the default one of the arena table.
+    std::string stadionName = kArenas[kDefaultArena].name;
+    double stadionCapacity = kArenas[kDefaultArena].capacity;
+    double stadionRating = kArenas[kDefaultArena].rating;
     // Arenas for sale, rows 1 to 5 (stadionNameK, stadionCapacityK, ...).
-    std::array<ArenaRow, 5> forSale;
+    std::array<ArenaRow, 5> forSale = arenasForSale();
     // The Sell arena screen's snapshot.
     std::string stadionNamesell = "Quimby";
     double stadionRatingSell = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "competitions/competitions.h"
 #include "platform/headless.h"
 #include "scenario.h"
 #include "shell/game_shell.h"

@@ -16,6 +16,7 @@
 #include "scenario.h"
 #include "shell/game_shell.h"
 #include "shell/nav_bar.h"
+#include "shell/shared_fields.h"
 
 namespace rinkside::lineup {
 namespace {
@@ -45,29 +46,33 @@ bool overlap(const ControlSpec &a, const ControlSpec &b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+std::vector<std::string> totalFieldsOf(int line) {
+    const ZoneFields &f = kLineTotalFields.at(static_cast<std::size_t>(line - 1));
+    return {f.defense, f.midfield, f.attack, f.total};
+}
+
 std::vector<std::string> buttonsOf(int line) {
     const ScreenNames &n = namesOfLine(line);
     std::vector<std::string> out;
-    NavBar bar = lineupNavBar(line);
-    for (int t = 0; t < kNavCount; ++t)
-        out.push_back(bar.buttonName(t));
+    for (const char *b : navBarOf(n.number)->buttons)
+        out.push_back(b);
     for (const LineSwitch &s : n.switches)
         out.push_back(s.button);
-    for (int k = 1; k <= 6; ++k)
-        out.push_back(slotButton(n, k));
-    for (int k = 1; k <= 5; ++k)
-        out.push_back(benchButton(n, k));
-    out.push_back(replaceInButton(n));
-    out.push_back(replaceOutButton(n));
+    for (const ButtonName &b : n.slots)
+        out.push_back(b.button);
+    for (const ButtonName &b : n.bench)
+        out.push_back(b.button);
+    out.push_back(n.replace.in.button);
+    out.push_back(n.replace.out.button);
     return out;
 }
 
 std::vector<std::string> nameFieldsOf(int line) {
     std::vector<std::string> out{"indnameDisplay", "udnameDisplay"};
-    for (int k = 1; k <= 6; ++k)
-        out.push_back(slotNameField(line, k));
-    for (int k = 1; k <= 5; ++k)
-        out.push_back(benchNameField(k));
+    for (const EntryFields &f : namesOfLine(line).slotFields)
+        out.push_back(f.name);
+    for (const EntryFields &f : kBenchFields)
+        out.push_back(f.name);
     return out;
 }
 
@@ -76,15 +81,15 @@ std::vector<std::string> fieldsOf(int line) {
                                  "indtoDisplay",       "udpDisplay", "udtoDisplay"};
     for (const std::string &n : nameFieldsOf(line))
         out.push_back(n);
-    for (int k = 1; k <= 6; ++k) {
-        out.push_back(slotPositionField(line, k));
-        out.push_back(slotRatingField(line, k));
+    for (const EntryFields &f : namesOfLine(line).slotFields) {
+        out.push_back(f.position);
+        out.push_back(f.rating);
     }
-    for (int k = 1; k <= 5; ++k) {
-        out.push_back(benchPositionField(k));
-        out.push_back(benchRatingField(k));
+    for (const EntryFields &f : kBenchFields) {
+        out.push_back(f.position);
+        out.push_back(f.rating);
     }
-    for (const std::string &t : totalFields(line))
+    for (const std::string &t : totalFieldsOf(line))
         out.push_back(t);
     return out;
 }
@@ -116,10 +121,9 @@ TEST(LineupLayout, ControlsFitTheCanvasAndTheirTexts) {
     for (int line = 1; line <= 4; ++line) {
         SCOPED_TRACE("line " + std::to_string(line));
         const platform::ScreenLayout l = lineupLayout(line);
-        NavBar bar = lineupNavBar(line);
         std::set<std::string> frame{"text_title", "time_txt", "dyntxterrorDisplay"};
-        for (int t = 0; t < kNavCount; ++t)
-            frame.insert(bar.buttonName(t));
+        for (const char *b : navBarOf(namesOfLine(line).number)->buttons)
+            frame.insert(b);
         std::set<std::string> names;
         for (const ControlSpec &c : l.controls) {
             SCOPED_TRACE(c.name);
@@ -162,7 +166,7 @@ TEST(LineupLayout, ControlsFitTheCanvasAndTheirTexts) {
             const ControlSpec *c = l.find(f);
             EXPECT_GE(c->w, textWidth(18, c->fontSize)) << f;
         }
-        for (const std::string &f : totalFields(line))
+        for (const std::string &f : totalFieldsOf(line))
             EXPECT_GE(l.find(f)->w, textWidth(5, l.find(f)->fontSize)) << f;
     }
 }

@@ -14,6 +14,8 @@
 #include "platform/headless.h"
 #include "scenario.h"
 #include "shell/game_shell.h"
+#include "shell/nav_bar.h"
+#include "shell/shared_fields.h"
 
 namespace rinkside::lineup {
 namespace {
@@ -80,15 +82,15 @@ Press pickPress(std::mt19937 &rng, const ScreenNames &names) {
     std::uniform_int_distribution<int> roll(0, 99);
     int r = roll(rng);
     if (r < 35)
-        return {slotButton(names, 1 + r % 6), Kind::Edit, 1 + r % 6};
+        return {names.slots.at(static_cast<std::size_t>(r % 6)).button, Kind::Edit, 1 + r % 6};
     if (r < 55)
-        return {benchButton(names, 1 + r % 5), Kind::Edit};
+        return {names.bench.at(static_cast<std::size_t>(r % 5)).button, Kind::Edit};
     if (r < 75)
-        return {r % 2 == 0 ? replaceInButton(names) : replaceOutButton(names), Kind::Edit};
+        return {r % 2 == 0 ? names.replace.in.button : names.replace.out.button, Kind::Edit};
     if (r < 85)
         return {names.switches.at(static_cast<std::size_t>(r % 3)).button, Kind::Switch};
-    const char *targets[3] = {"home_btn", "instructions_btn", "teamandtactic_btn"};
-    return {std::string(targets[r % 3]) + names.navSuffix, Kind::NavBar};
+    const int targets[3] = {kNavHome, kNavInstructions, kNavTeamandtactic};
+    return {navBarOf(names.number)->buttons.at(static_cast<std::size_t>(targets[r % 3])), Kind::NavBar};
 }
 
 struct Counts {
@@ -177,14 +179,16 @@ void runSequence(unsigned seed, int presses, Counts &counts) {
 
         // The page shows what the state holds.
         for (int slot = 1; slot <= 6; ++slot)
-            ASSERT_EQ(shell.display.text(slotNameField(line, slot)), slotOf(s, line, slot).name);
-        for (int place = 1; place <= 5; ++place)
-            ASSERT_EQ(shell.display.text(benchNameField(place)), s.bench.at(static_cast<std::size_t>(place - 1)).name);
+            ASSERT_EQ(shell.display.text(names->slotFields.at(static_cast<std::size_t>(slot - 1)).name),
+                      slotOf(s, line, slot).name);
+        for (std::size_t place = 0; place < s.bench.size(); ++place)
+            ASSERT_EQ(shell.display.text(kBenchFields.at(place).name), s.bench.at(place).name);
         ASSERT_EQ(shell.display.text("indnameDisplay"), s.inField.name);
         ASSERT_EQ(shell.display.text("udnameDisplay"), s.outField.name);
-        ASSERT_EQ(shell.display.text(totalFields(line)[3]), formatNumber(shown.total));
+        ASSERT_EQ(shell.display.text(kLineTotalFields.at(static_cast<std::size_t>(line - 1)).total),
+                  formatNumber(shown.total));
         for (int slot = 1; slot <= 6; ++slot)
-            if (shell.display.find(slotButton(*names, slot))->alpha != 1.0) {
+            if (shell.display.find(names->slots.at(static_cast<std::size_t>(slot - 1)).button)->alpha != 1.0) {
                 ASSERT_EQ(s.slotSelection.at(static_cast<std::size_t>(slot - 1)), "alpha50");
             }
     }

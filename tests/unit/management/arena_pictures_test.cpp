@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "management/arenas.h"
 #include "platform/headless.h"
 #include "scenario.h"
+#include "shell/arenas.h"
 #include "shell/game_shell.h"
 #include "shell/nav_bar.h"
 
@@ -42,7 +42,7 @@ std::size_t objectsOfClass(GameShell &shell, const std::string &className) {
 }
 
 TEST(ArenaPictures, EveryExitRemovesThePicture) {
-    for (const auto &arena : rinkside::management::arenas()) {
+    for (const auto &arena : rinkside::kArenas) {
         for (const Exit &exit : exits()) {
             SCOPED_TRACE(std::string(arena.name) + " " + exit.screen + " " + exit.button);
             rinkside::scenario::Session session;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "management/arenas.h"
 #include "management/layouts.h"
 #include "platform/headless.h"
 #include "scenario.h"
+#include "shell/arenas.h"
 #include "shell/game_shell.h"
 
 namespace {
@@ -199,7 +199,7 @@ TEST_F(ManagementLayouts, EveryPictureHasItsArtwork) {
                 art.insert(c.art);
     }
     std::set<std::string> arenaPictures;
-    for (const auto &a : rinkside::management::arenas()) {
+    for (const auto &a : rinkside::kArenas) {
         art.insert(a.picture);
         arenaPictures.insert(a.picture);
     }

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "competitions/competitions.h"
 #include "platform/headless.h"
 #include "scenario.h"
 #include "shell/game_shell.h"

@@ -51,7 +51,9 @@ TEST(ClipChoice, EachTestDrawsItsOwnIndex) {
         EXPECT_EQ(clip.rect.x, 294);
         EXPECT_EQ(clip.rect.y, 200);
         EXPECT_EQ(clip.frame, 1);
-        EXPECT_EQ(clip.frameCount, highlightClip(c.clip).lastFrame);
+        const HighlightClip *row = test::clipNamed(c.clip);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(clip.frameCount, row->lastFrame);
         EXPECT_EQ(g.platform.queuedRandom(), 0u);
         EXPECT_EQ(g.platform.draws(), 3 + c.indices.size() + (clubPhase(c.screen) ? 1 : 0));
     }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "match/match.h"
+#include "match/names.h"
 #include "match_test_support.h"
 #include "platform/clip_art.h"
 
@@ -31,32 +32,44 @@ std::vector<std::string> namedControls() {
             names.push_back(zone + L + "Display");
             names.push_back(zone + L + "OppDisplay");
         }
-        names.push_back(ownMarkerName(line));
-        names.push_back(oppMarkerName(line));
+        names.push_back("line" + std::to_string(line) + "_mc");
+        names.push_back("line" + std::to_string(line) + "opp_mc");
     }
     return names;
 }
 
+// Line button N of set S is lineN_btnS, bound to lineNBtnS.
+std::string lineButton(int line, int set) { return "line" + std::to_string(line) + "_btn" + std::to_string(set); }
+std::string lineHandler(int line, int set) { return "line" + std::to_string(line) + "Btn" + std::to_string(set); }
+
 TEST(MatchLayout, EveryScreenCarriesTheRinkAndItsOwnLineButtons) {
     test::Game g;
+    // Set S belongs to the S-th match screen: 1 on Match start ... 9 on the
+    // Opponent miss phase.
+    ASSERT_EQ(matchScreens().size(), std::size(kScreens));
     const auto &first = g.shell.layoutOf(195);
-    for (int screen : kScreens) {
+    for (int set = 1; set <= 9; ++set) {
+        const int screen = kScreens[set - 1];
         SCOPED_TRACE("screen " + std::to_string(screen));
+        const MatchScreen &row = matchScreens()[static_cast<std::size_t>(set - 1)];
+        EXPECT_EQ(row.screen, screen);
+        EXPECT_EQ(&matchScreen(screen), &row);
         const auto &l = g.shell.layoutOf(screen);
         for (const auto &name : namedControls())
             EXPECT_NE(l.find(name), nullptr) << name;
-        int set = buttonSetOf(screen);
         for (int line = 1; line <= 4; ++line) {
-            const auto *button = l.find(lineButtonName(line, set));
+            EXPECT_EQ(row.lineButtons[static_cast<std::size_t>(line - 1)], lineButton(line, set));
+            EXPECT_EQ(row.lineHandlers[static_cast<std::size_t>(line - 1)], lineHandler(line, set));
+            const auto *button = l.find(lineButton(line, set));
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->kind, ControlKind::Button);
             // Same place on every match screen.
-            const auto *there = first.find(lineButtonName(line, 1));
+            const auto *there = first.find(lineButton(line, 1));
             EXPECT_EQ(button->x, there->x);
             EXPECT_EQ(button->y, there->y);
             for (int other = 1; other <= 9; ++other)
                 if (other != set) {
-                    EXPECT_EQ(l.find(lineButtonName(line, other)), nullptr);
+                    EXPECT_EQ(l.find(lineButton(line, other)), nullptr);
                 }
         }
         int buttons = 0;

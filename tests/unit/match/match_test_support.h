@@ -2,12 +2,25 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
+#include <gtest/gtest.h>
+
+#include "match/match.h"
 #include "platform/headless.h"
 #include "scenario.h"
 #include "shell/game_shell.h"
 
 namespace rinkside::match::test {
+
+// The row of the clip that plays under a display class name.
+inline const HighlightClip *clipNamed(const std::string &className) {
+    for (const HighlightClip &c : highlightClips())
+        if (className == c.className)
+            return &c;
+    ADD_FAILURE() << "no highlight clip " << className;
+    return nullptr;
+}
 
 struct Game {
     scenario::Session session;
