@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/unit_draw.h"
 #include "scenario.h"
 #include "shell/game_shell.h"
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(&seed, data, size < 8 ? size : 8);
     std::mt19937_64 rng(seed);
     rinkside::scenario::Session session;
-    session.platform().setRandomFallback([&rng] { return std::uniform_real_distribution<double>(0, 1)(rng); });
+    session.platform().setRandomFallback([&rng] { return rinkside::platform::unitDraw(rng); });
     session.startIfNeeded();
     rinkside::GameShell &shell = session.shell();
     for (std::size_t i = 8; i + 1 < size; i += 2) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/unit_draw.h"
 #include "scenario.h"
 #include "shell/game_shell.h"
 
@@ -147,12 +148,11 @@ std::string checkInvariants(scenario::Session &session, Watch &watch, bool press
 Result play(const Options &options) {
     Result result;
     std::mt19937_64 rng(options.seed);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
 
     scenario::Session session;
     platform::HeadlessPlatform &p = session.platform();
     std::mt19937_64 gameRng(options.seed * 7919 + 17);
-    p.setRandomFallback([&gameRng] { return std::uniform_real_distribution<double>(0.0, 1.0)(gameRng); });
+    p.setRandomFallback([&gameRng] { return platform::unitDraw(gameRng); });
 
     std::ostringstream script;
     script << "# random play, seed " << options.seed << "\n";
@@ -181,13 +181,14 @@ Result play(const Options &options) {
         GameShell &shell = session.shell();
         std::ostringstream line;
         bool market = false;
-        double r = unit(rng);
+        double r = platform::unitDraw(rng);
         std::vector<std::string> buttons;
         for (const auto &c : shell.display.controls())
             if (c.design.kind == platform::ControlKind::Button)
                 buttons.push_back(c.design.name);
         if (r < 0.6 && !buttons.empty()) {
-            const std::string &b = buttons[static_cast<std::size_t>(unit(rng) * static_cast<double>(buttons.size()))];
+            const std::string &b =
+                buttons[static_cast<std::size_t>(platform::unitDraw(rng) * static_cast<double>(buttons.size()))];
             line << "press " << b << "\n";
             std::string lower = b;
             std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -201,7 +202,8 @@ Result play(const Options &options) {
                 problem = std::string("pressing ") + b + " threw: " + e.what();
             }
         } else {
-            long ms = r < 0.9 ? 1 + static_cast<long>(unit(rng) * 1500) : 1 + static_cast<long>(unit(rng) * 20000);
+            long ms = r < 0.9 ? 1 + static_cast<long>(platform::unitDraw(rng) * 1500)
+                              : 1 + static_cast<long>(platform::unitDraw(rng) * 20000);
             line << "advance " << ms << "\n";
             try {
                 session.scheduler().advanceTo(session.scheduler().time() + ms);

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/sound_synth.h"
+#include "platform/unit_draw.h"
 
 namespace rinkside::sdl {
 
@@ -48,10 +49,7 @@ SdlPlatform::~SdlPlatform() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-double SdlPlatform::random() {
-    double r = uniform_(rng_);
-    return r < 1.0 ? r : 0.0;
-}
+double SdlPlatform::random() { return platform::unitDraw(rng_); }
 
 bool SdlPlatform::alive(const Live &l) const {
     return finished_[static_cast<std::size_t>(l.channel)].load() == l.generation;

@@ -60,7 +60,6 @@ class SdlPlatform : public platform::Platform {
     bool alive(const Live &l) const;
 
     std::mt19937_64 rng_;
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
     bool audioOpen_ = false;
     int allocated_ = 0;
     std::map<std::string, Mix_Chunk *> chunks_;
