@@ -14,21 +14,22 @@ double HeadlessPlatform::random() {
     } else {
         throw RandomExhausted();
     }
-    ++draws_;
     // The source never returns 1.0 or anything outside [0, 1).
     if (!(v >= 0.0))
         v = 0.0;
     if (v >= 1.0)
         v = 0.9999999999999999;
-    drawLog_.push_back(v);
+    drawLog_.add(v);
     return v;
 }
 
 ChannelId HeadlessPlatform::playSound(const std::string &name) {
     ChannelId id = nextChannel_++;
     playing_[id] = 1.0;
+    if (playing_.size() > kMaxPlaying)
+        playing_.erase(playing_.begin()); // the oldest handle
     ++played_[name];
-    soundLog_.push_back(name);
+    soundLog_.add(name);
     return id;
 }
 
@@ -43,7 +44,7 @@ void HeadlessPlatform::stopAllSounds() {
     ++stopAll_;
 }
 
-void HeadlessPlatform::openUrl(const std::string &url) { urls_.push_back(url); }
+void HeadlessPlatform::openUrl(const std::string &url) { urls_.add(url); }
 
 void HeadlessPlatform::advertSetKey(const std::string &publisherKey) { advertKey_ = publisherKey; }
 

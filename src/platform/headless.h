@@ -1,6 +1,8 @@
 // A platform without a screen, a sound card or a network: a scripted random
 // source and logs of what the game asked for. Tests and the scenario runner
-// use it together with a Scheduler driven by a virtual clock.
+// use it together with a Scheduler driven by a virtual clock. The logs keep
+// counts and a window of recent entries, so a session of any length runs in
+// the same memory.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +12,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "platform/platform.h"
+#include "platform/recent_log.h"
 
 namespace rinkside::platform {
 
@@ -23,6 +25,12 @@ class RandomExhausted : public std::runtime_error {
 
 class HeadlessPlatform : public Platform {
   public:
+    using DrawLog = RecentLog<double, 65536>;
+    using NameLog = RecentLog<std::string, 256>;
+    // Sounds are never heard to end here: beyond this many the oldest one
+    // counts as ended, as on a mixer out of channels.
+    static constexpr std::size_t kMaxPlaying = 256;
+
     // Random source: queued values first, then the constant if one is set;
     // a draw with neither throws RandomExhausted.
     void queueRandom(double value) { queue_.push_back(value); }
@@ -30,9 +38,9 @@ class HeadlessPlatform : public Platform {
     // Draws with an empty queue and no constant come from here instead of
     // failing (seeded random play).
     void setRandomFallback(std::function<double()> source) { fallback_ = std::move(source); }
-    // Every value drawn so far, in order.
-    const std::vector<double> &drawLog() const { return drawLog_; }
-    std::size_t draws() const { return draws_; }
+    // The values drawn, in order: the count of all and the recent ones.
+    const DrawLog &drawLog() const { return drawLog_; }
+    std::size_t draws() const { return drawLog_.total(); }
     std::size_t queuedRandom() const { return queue_.size(); }
 
     double random() override;
@@ -46,7 +54,7 @@ class HeadlessPlatform : public Platform {
 
     // Logs.
     int timesPlayed(const std::string &sound) const;
-    const std::vector<std::string> &soundLog() const { return soundLog_; }
+    const NameLog &soundLog() const { return soundLog_; }
     // Volume last set on a channel that still plays; nullopt when inert.
     std::optional<double> volumeOf(ChannelId channel) const;
     bool channelPlaying(ChannelId channel) const { return playing_.count(channel) != 0; }
@@ -54,23 +62,22 @@ class HeadlessPlatform : public Platform {
     int advertShows() const { return advertShows_; }
     int advertPreloads() const { return advertPreloads_; }
     bool advertKeySet() const { return !advertKey_.empty(); }
-    const std::vector<std::string> &urlsOpened() const { return urls_; }
+    const NameLog &urlsOpened() const { return urls_; }
 
   private:
     std::deque<double> queue_;
     std::optional<double> constant_;
     std::function<double()> fallback_;
-    std::vector<double> drawLog_;
-    std::size_t draws_ = 0;
+    DrawLog drawLog_;
     ChannelId nextChannel_ = 1;
     std::map<ChannelId, double> playing_; // channel -> volume
     std::map<std::string, int> played_;
-    std::vector<std::string> soundLog_;
+    NameLog soundLog_;
     int stopAll_ = 0;
     int advertShows_ = 0;
     int advertPreloads_ = 0;
     std::string advertKey_; // kept, never printed
-    std::vector<std::string> urls_;
+    NameLog urls_;
 };
 
 } // namespace rinkside::platform

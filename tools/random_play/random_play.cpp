@@ -159,16 +159,20 @@ Result play(const Options &options) {
     // A step's draws are queued in the script before the step, so the
     // replay hands the game the same values.
     std::size_t drawsBefore = 0;
+    // Returns false when the step drew more values than the platform keeps.
     auto writeStep = [&](const std::string &step) {
         const auto &log = p.drawLog();
-        if (log.size() > drawsBefore) {
+        if (drawsBefore < log.firstKept())
+            return false;
+        if (log.total() > drawsBefore) {
             script << "random";
-            for (std::size_t i = drawsBefore; i < log.size(); ++i)
-                script << " " << fmt(log[i]);
+            for (std::size_t i = drawsBefore; i < log.total(); ++i)
+                script << " " << fmt(log.at(i));
             script << "\n";
-            drawsBefore = log.size();
+            drawsBefore = log.total();
         }
         script << step;
+        return true;
     };
 
     session.startIfNeeded();
@@ -211,7 +215,9 @@ Result play(const Options &options) {
                 problem = std::string("advancing threw: ") + e.what();
             }
         }
-        writeStep(line.str());
+        if (!writeStep(line.str()) && problem.empty())
+            problem = "the step drew more than " + std::to_string(platform::HeadlessPlatform::DrawLog::kKeep) +
+                      " values, too many to replay";
         if (problem.empty())
             problem = checkInvariants(session, watch, market);
         int screen = session.shell().screen();

@@ -423,7 +423,7 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
                 } else if (what == "adverts") {
                     r = countCheck(p.advertShows());
                 } else if (what == "browser") {
-                    r = countCheck(static_cast<long long>(p.urlsOpened().size()));
+                    r = countCheck(static_cast<long long>(p.urlsOpened().total()));
                 } else if (what == "timers") {
                     r = countCheck(static_cast<long long>(sched.runningTimerCount()));
                 } else if (what == "framehandlers") {

@@ -70,7 +70,7 @@ TEST(HighlightClip, SoundStartsOnceOnTheFrameAfterItsSoundFrame) {
         Game g;
         g.shell.state.match.score = 0; // goes on to the next chance
         g.platform.setRandomConstant(0.5);
-        std::size_t soundsBefore = g.platform.soundLog().size();
+        std::size_t soundsBefore = g.platform.soundLog().total();
         startHighlightClip(g.shell, r.clip, kClipX, kClipY);
         ASSERT_NE(onlyClip(g), nullptr);
         EXPECT_EQ(onlyClip(g)->className, r.className);
@@ -88,7 +88,7 @@ TEST(HighlightClip, SoundStartsOnceOnTheFrameAfterItsSoundFrame) {
         EXPECT_EQ(onlyClip(g), nullptr);
         EXPECT_EQ(g.shell.screen(), 196);
         EXPECT_EQ(g.platform.timesPlayed(soundOf(r)), 1);
-        EXPECT_EQ(g.platform.soundLog().size(), soundsBefore + 1);
+        EXPECT_EQ(g.platform.soundLog().total(), soundsBefore + 1);
         EXPECT_EQ(g.session.scheduler().frameHandlerCount(), 0u);
     }
 }
