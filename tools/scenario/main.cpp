@@ -1,27 +1,23 @@
 // rinkside-script [FILE]: runs a scenario against the headless game.
 // Exit 0 when every expectation held, 1 at the first that failed, 2 for a
 // script it cannot read.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "scenario.h"
+#include "script_file.h"
 
 int main(int argc, char **argv) {
+    using namespace rinkside::scenario;
     if (argc > 2) {
         std::cerr << "usage: rinkside-script [FILE]\n";
-        return rinkside::scenario::kBadScript;
+        return kBadScript;
     }
-    std::ostringstream text;
-    if (argc == 2) {
-        std::ifstream in(argv[1], std::ios::binary);
-        if (!in) {
-            std::cerr << "rinkside-script: cannot open " << argv[1] << "\n";
-            return rinkside::scenario::kBadScript;
-        }
-        text << in.rdbuf();
-    } else {
-        text << std::cin.rdbuf();
+    std::string path = argc == 2 ? argv[1] : "";
+    std::string text, error;
+    if (!readScript(path, text, error)) {
+        std::cerr << "rinkside-script: cannot read " << printable(path.empty() ? "standard input" : path) << ": "
+                  << error << "\n";
+        return kBadScript;
     }
-    return rinkside::scenario::runScript(text.str(), std::cout, std::cerr);
+    return runScript(text, std::cout, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "platform/headless.h"
@@ -36,11 +37,11 @@ bool splitWords(const std::string &line, std::vector<std::string> &words, std::s
                     if (i >= line.size())
                         break;
                     char e = line[i++];
-                    if (e != '"' && e != '\\') {
+                    if (e != '"' && e != '\\' && e != 'n') {
                         error = std::string("unknown escape \\") + e;
                         return false;
                     }
-                    text += e;
+                    text += e == 'n' ? '\n' : e;
                 } else if (d == '"') {
                     closed = true;
                     break;
@@ -57,8 +58,16 @@ bool splitWords(const std::string &line, std::vector<std::string> &words, std::s
             continue;
         }
         std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            // Control characters belong in quoted texts only (and \x01
+            // marks a word as quoted).
+            auto b = static_cast<unsigned char>(line[i]);
+            if (b < 0x20 || b == 0x7F) {
+                error = std::string("control character ") + line[i] + " outside a quoted text";
+                return false;
+            }
             ++i;
+        }
         words.push_back(line.substr(start, i - start));
     }
     return true;
@@ -99,14 +108,49 @@ int screenNumber(const std::string &w) {
     return GameShell::numberOf(unquoted(w));
 }
 
-// 0: no such state field; 1: a number; 2: a text.
-int knownField(const std::string &w) {
+enum class FieldKind { None, Real, Whole, Text };
+
+FieldKind knownField(const std::string &w) {
     static GameState probe;
     static const StateFields fields = stateFields(probe);
     auto it = fields.find(unquoted(w));
     if (it == fields.end())
-        return 0;
-    return std::holds_alternative<std::string *>(it->second) ? 2 : 1;
+        return FieldKind::None;
+    if (std::holds_alternative<std::string *>(it->second))
+        return FieldKind::Text;
+    return std::holds_alternative<std::int32_t *>(it->second) ? FieldKind::Whole : FieldKind::Real;
+}
+
+// Every button some screen's layout places.
+bool knownButton(const std::string &name) {
+    static const std::set<std::string> buttons = [] {
+        platform::HeadlessPlatform platform;
+        platform::Scheduler scheduler;
+        GameShell shell(platform, scheduler);
+        std::set<std::string> names;
+        for (const ScreenInfo &info : screenTable())
+            for (const platform::ControlSpec &c : shell.layoutOf(info.number).controls)
+                if (c.kind == platform::ControlKind::Button)
+                    names.insert(c.name);
+        return names;
+    }();
+    return buttons.count(name) != 0;
+}
+
+bool wholeInt32(double v) { return v == std::floor(v) && v >= INT32_MIN && v <= INT32_MAX; }
+
+std::string milliseconds(const std::string &w, const std::string &what) {
+    long long ms = 0;
+    if (parseInt(w, ms) && ms >= 0 && ms <= kMaxStepMs)
+        return "";
+    return what + " takes milliseconds from 0 to " + std::to_string(kMaxStepMs);
+}
+
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
 }
 
 // Checks one command's shape; returns an empty text when it is fine.
@@ -131,26 +175,34 @@ std::string check(const std::vector<std::string> &w) {
     }
     if (cmd == "clock")
         return count(2) && parseInt(w[1], i) && i >= INT32_MIN && i <= INT32_MAX ? "" : "clock takes a 32-bit reading";
-    if (cmd == "press")
-        return count(2) && !isQuoted(w[1]) ? "" : "press takes a button name";
+    if (cmd == "press") {
+        if (!count(2) || isQuoted(w[1]))
+            return "press takes a button name";
+        return knownButton(w[1]) ? "" : "no screen has a button '" + w[1] + "'";
+    }
     if (cmd == "advance")
-        return count(2) && parseInt(w[1], i) && i >= 0 ? "" : "advance takes milliseconds";
+        return count(2) ? milliseconds(w[1], "advance") : "advance takes milliseconds";
     if (cmd == "until") {
         if (!count(3))
             return "until takes a screen and milliseconds";
         if (screenNumber(w[1]) == 0)
             return "no screen '" + unquoted(w[1]) + "'";
-        return parseInt(w[2], i) && i >= 0 ? "" : "until takes milliseconds";
+        return milliseconds(w[2], "until");
     }
     if (cmd == "set") {
         if (!count(3))
             return "set takes a field and a value";
-        int kind = knownField(w[1]);
-        if (kind == 0)
+        FieldKind kind = knownField(w[1]);
+        if (kind == FieldKind::None)
             return "no state field '" + unquoted(w[1]) + "'";
-        if (kind == 2)
+        if (kind == FieldKind::Text)
             return isQuoted(w[2]) ? "" : "set " + w[1] + " takes a quoted text";
-        return parseReal(w[2], r) ? "" : "set " + w[1] + " takes a number";
+        if (!parseReal(w[2], r))
+            return "set " + w[1] + " takes a number";
+        if (kind == FieldKind::Whole && !wholeInt32(r))
+            return "set " + w[1] + " takes a whole number from " + std::to_string(INT32_MIN) + " to " +
+                   std::to_string(INT32_MAX);
+        return "";
     }
     if (cmd == "enter")
         return count(2) && screenNumber(w[1]) != 0 ? "" : "enter takes a screen label or number";
@@ -172,10 +224,10 @@ std::string check(const std::vector<std::string> &w) {
         if (what == "value") {
             if (!count(4))
                 return "expect value takes a field and a value";
-            int kind = knownField(w[2]);
-            if (kind == 0)
+            FieldKind kind = knownField(w[2]);
+            if (kind == FieldKind::None)
                 return "no state field '" + unquoted(w[2]) + "'";
-            if (kind == 2)
+            if (kind == FieldKind::Text)
                 return isQuoted(w[3]) ? "" : "expect value " + w[2] + " takes a quoted text";
             return parseReal(w[3], r) ? "" : "expect value " + w[2] + " takes a number";
         }
@@ -216,11 +268,52 @@ std::string numberText(double v) {
 std::string quote(const std::string &text) {
     std::string q = "\"";
     for (char c : text) {
+        if (c == '\n') {
+            q += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\')
             q += '\\';
         q += c;
     }
     return q + "\"";
+}
+
+std::string printable(const std::string &text) {
+    static const char *hex = "0123456789abcdef";
+    std::string out;
+    auto escape = [&](unsigned char b) {
+        out += "\\x";
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 && b < 0x7F) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence of a printable character stays as it is.
+        std::size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        char32_t cp = n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+        bool whole = n != 0 && i + n <= text.size();
+        for (std::size_t k = 1; whole && k < n; ++k) {
+            auto c = static_cast<unsigned char>(text[i + k]);
+            whole = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        bool shortest = (n == 3 && cp >= 0x800) || (n == 4 && cp >= 0x10000) || n == 2;
+        bool printableCp = cp >= 0xA0 && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+        if (whole && shortest && printableCp) {
+            out.append(text, i, n);
+            i += n;
+        } else {
+            escape(b);
+            ++i;
+        }
+    }
+    return out;
 }
 
 ParseResult parse(const std::string &text) {
@@ -272,7 +365,7 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
     for (const Command &c : commands) {
         const auto &w = c.words;
         auto fail = [&](const std::string &expected, const std::string &actual) {
-            err << "line " << c.line << ": expected " << expected << ", got " << actual << "\n";
+            err << "line " << c.line << ": " << printable("expected " + expected + ", got " + actual) << "\n";
             return kFailed;
         };
         try {
@@ -305,12 +398,12 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
             } else if (cmd == "advance") {
                 long long ms = 0;
                 parseInt(w[1], ms);
-                sched.advanceTo(sched.time() + ms);
+                sched.advanceTo(std::min(saturatingAdd(sched.time(), ms), session.timeLimit()));
             } else if (cmd == "until") {
                 int target = screenNumber(w[1]);
                 long long ms = 0;
                 parseInt(w[2], ms);
-                std::int64_t limit = sched.time() + ms;
+                std::int64_t limit = std::min(saturatingAdd(sched.time(), ms), session.timeLimit());
                 while (shell.screen() != target && sched.runNext(limit)) {
                 }
                 if (shell.screen() != target)
@@ -436,7 +529,7 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
             err << "line " << c.line << ": a random draw found no scripted value (queue one with 'random')\n";
             return kFailed;
         } catch (const std::exception &e) {
-            err << "line " << c.line << ": " << e.what() << "\n";
+            err << "line " << c.line << ": " << printable(e.what()) << "\n";
             return kFailed;
         }
     }
@@ -446,7 +539,7 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
 int runScript(const std::string &text, std::ostream &out, std::ostream &err) {
     ParseResult parsed = parse(text);
     if (!parsed.ok) {
-        err << "line " << parsed.errorLine << ": " << parsed.error << "\n";
+        err << "line " << parsed.errorLine << ": " << printable(parsed.error) << "\n";
         return kBadScript;
     }
     Session session;

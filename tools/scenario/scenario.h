@@ -19,10 +19,16 @@
 //   print bindings         the buttons of the screen on show, one a line in
 //                          layout order, each followed by the names of its
 //                          handlers in binding order ("home_btn13 home13")
+//
+// Quoted texts take \" \\ and \n (a line break). Times are whole
+// milliseconds up to kMaxStepMs; a press names a button some screen places.
+// A script that breaks these is refused before anything runs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +57,9 @@ struct ParseResult {
 
 ParseResult parse(const std::string &text);
 
+// The longest one `advance` or `until` may take.
+inline constexpr long long kMaxStepMs = 1000000000;
+
 // Exit codes of the runner.
 inline constexpr int kPassed = 0;
 inline constexpr int kFailed = 1;
@@ -66,12 +75,16 @@ class Session {
     platform::Scheduler &scheduler() { return *scheduler_; }
     bool started() const { return started_; }
     void startIfNeeded();
+    // `advance` and `until` stop at this virtual time (a budget for fuzzing).
+    void setTimeLimit(std::int64_t time) { timeLimit_ = time; }
+    std::int64_t timeLimit() const { return timeLimit_; }
 
   private:
     std::unique_ptr<platform::HeadlessPlatform> platform_;
     std::unique_ptr<platform::Scheduler> scheduler_;
     std::unique_ptr<GameShell> shell_;
     bool started_ = false;
+    std::int64_t timeLimit_ = std::numeric_limits<std::int64_t>::max();
 };
 
 // Runs parsed commands; reports to `out` (prints) and `err` (failures).
@@ -83,5 +96,9 @@ int runScript(const std::string &text, std::ostream &out, std::ostream &err);
 
 // Writes a text the way scenario files quote it.
 std::string quote(const std::string &text);
+
+// A text fit for a one-line message: control characters and bytes that are
+// not printable UTF-8 become \xNN.
+std::string printable(const std::string &text);
 
 } // namespace rinkside::scenario

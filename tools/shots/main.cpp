@@ -7,15 +7,14 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/headless.h"
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/snapshot.h"
 #include "scenario.h"
+#include "script_file.h"
 #include "shell/game_shell.h"
 
 namespace {
@@ -38,7 +37,7 @@ std::string padded(int n, int width) {
 int runScript(const std::string &dir, const std::string &text, sdl::Snapshotter &shots) {
     scenario::ParseResult parsed = scenario::parse(text);
     if (!parsed.ok) {
-        std::cerr << "rinkside-shots: line " << parsed.errorLine << ": " << parsed.error << "\n";
+        std::cerr << "rinkside-shots: line " << parsed.errorLine << ": " << scenario::printable(parsed.error) << "\n";
         return scenario::kBadScript;
     }
     scenario::Session session;
@@ -89,16 +88,11 @@ int main(int argc, char **argv) {
         std::cerr << "rinkside-shots: cannot make " << dir << ": " << ec.message() << "\n";
         return scenario::kBadScript;
     }
-    std::string text;
-    if (argc == 3) {
-        std::ifstream in(argv[2], std::ios::binary);
-        if (!in) {
-            std::cerr << "rinkside-shots: cannot open " << argv[2] << "\n";
-            return scenario::kBadScript;
-        }
-        std::ostringstream s;
-        s << in.rdbuf();
-        text = s.str();
+    std::string text, error;
+    if (argc == 3 && (std::string(argv[2]).empty() || !scenario::readScript(argv[2], text, error))) {
+        std::cerr << "rinkside-shots: cannot read " << scenario::printable(argv[2]) << ": "
+                  << (error.empty() ? "no file named" : error) << "\n";
+        return scenario::kBadScript;
     }
     int status = 0;
     try {

@@ -36,7 +36,7 @@ TEST(ScenarioRunner, BadLinesAreRefusedBeforeAnythingRuns) {
         {"until nowhere 100\n", "no screen"},
         {"expect field dyntxterrorDisplay unquoted\n", "quoted text"},
         {"expect field x \"open\n", "unterminated"},
-        {"expect field x \"bad \\n escape\"\n", "unknown escape"},
+        {"expect field x \"bad \\t escape\"\n", "unknown escape"},
         {"expect tint x green\n", "0xRRGGBB"},
         {"set nosuchfield 1\n", "no state field"},
         {"set clubName 5\n", "quoted text"},
@@ -61,6 +61,18 @@ TEST(ScenarioRunner, QuotedTextsKeepEscapesAndEmptyText) {
                         "expect field clubNameDisplay \"say \\\"hi\\\" \\\\ o/\"\n"
                         "expect field dyntxterrorDisplay \"\"\n");
     EXPECT_EQ(o.code, kPassed) << o.err;
+}
+
+TEST(ScenarioRunner, APrintedFieldIsOneLineThatExpectReadsBack) {
+    const std::string toAnswer = "press instructions_btn\npress howDoIWinETC_btn\n";
+    Outcome printed = runText(toAnswer + "print field text_answer\n");
+    ASSERT_EQ(printed.code, kPassed) << printed.err;
+    ASSERT_EQ(printed.out.find('\n'), printed.out.size() - 1) << printed.out; // the answer has paragraphs
+    EXPECT_NE(printed.out.find("\\n\\n"), std::string::npos) << printed.out;
+    std::string field = printed.out.substr(0, printed.out.find('='));
+    std::string text = printed.out.substr(field.size() + 1);
+    Outcome back = runText(toAnswer + "expect field " + field + " " + text);
+    EXPECT_EQ(back.code, kPassed) << back.err;
 }
 
 TEST(ScenarioRunner, UntilStopsAtTheScreenOrFailsAfterItsLimit) {
