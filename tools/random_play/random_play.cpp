@@ -1,8 +1,13 @@
 #include "random_play.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -72,6 +77,14 @@ bool badNumberText(const std::string &t) {
         }
     }
     return false;
+}
+
+// A plain decimal from `low` to `high`: no sign, no spaces, no fraction.
+bool wholeIn(const std::string &text, std::uint64_t low, std::uint64_t high, std::uint64_t &v) {
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    return ec == std::errc() && end == text.data() + text.size() && v >= low && v <= high;
 }
 
 std::string fmt(double v) {
@@ -240,6 +253,54 @@ Result play(const Options &options) {
     script << "# end of run\nexpect screen " << result.finalScreen << "\n";
     result.script = script.str();
     return result;
+}
+
+std::string parseArguments(const std::vector<std::string> &args, Arguments &a) {
+    const std::string usage = "usage: rinkside-random-play [--seed S] [--seeds N] [--steps N] [--out DIR]";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &name = args[i];
+        if (name != "--seed" && name != "--seeds" && name != "--steps" && name != "--out")
+            return usage;
+        if (i + 1 >= args.size())
+            return name + " needs a value";
+        const std::string &value = args[++i];
+        std::uint64_t v = 0;
+        if (name == "--seed") {
+            if (!wholeIn(value, 0, UINT64_MAX, v))
+                return "--seed takes a whole number from 0 to " + std::to_string(UINT64_MAX);
+            a.seed = v;
+        } else if (name == "--seeds") {
+            if (!wholeIn(value, 1, kMaxSeeds, v))
+                return "--seeds takes a whole number from 1 to " + std::to_string(kMaxSeeds);
+            a.seeds = v;
+        } else if (name == "--steps") {
+            if (!wholeIn(value, 1, static_cast<std::uint64_t>(kMaxSteps), v))
+                return "--steps takes a whole number from 1 to " + std::to_string(kMaxSteps);
+            a.steps = static_cast<long>(v);
+        } else {
+            a.out = value;
+        }
+    }
+    if (a.seeds - 1 > UINT64_MAX - a.seed)
+        return "--seed " + std::to_string(a.seed) + " leaves room for " + std::to_string(UINT64_MAX - a.seed + 1) +
+               " seeds, not " + std::to_string(a.seeds);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(a.out, ec))
+        return "--out " + a.out + " is not a folder";
+    return {};
+}
+
+bool writeReplay(const std::string &path, const std::string &script, std::string &error) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        file << script;
+    if (file)
+        file.close();
+    if (!file) {
+        error = std::strerror(errno != 0 ? errno : EIO);
+        return false;
+    }
+    return true;
 }
 
 } // namespace rinkside::randomplay
