@@ -1,5 +1,5 @@
-// Without libFuzzer: replays the files (or every file of the folders) named
-// on the command line through the fuzz target.
+// Without libFuzzer: replays the files (or every file of the folders and
+// their subfolders) named on the command line through the fuzz target.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +15,7 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         std::vector<fs::path> files;
         if (fs::is_directory(argv[i])) {
-            for (const auto &e : fs::directory_iterator(argv[i]))
+            for (const auto &e : fs::recursive_directory_iterator(argv[i]))
                 if (e.is_regular_file())
                     files.push_back(e.path());
         } else {
