@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/sdl/art_check.h"
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/renderer.h"
@@ -79,6 +80,10 @@ Figures measure(sdl::Renderer &draw, SDL_Renderer *sdlRenderer, scenario::Sessio
 
 int main(int argc, char **argv) {
     int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    if (std::string problem = sdl::dataProblem(); !problem.empty()) {
+        std::fprintf(stderr, "rinkside-frame-cost: %s\n", problem.c_str());
+        return 1;
+    }
     SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 768, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer *renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (renderer == nullptr) {

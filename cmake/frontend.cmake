@@ -18,10 +18,17 @@ set(RINKSIDE_DATA_SUBDIR "${CMAKE_INSTALL_DATADIR}/rinkside")
 file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 add_library(rinkside_sdl STATIC ${FRONTEND_SOURCES})
 target_link_libraries(rinkside_sdl PUBLIC rinkside_core PkgConfig::SDL2)
-target_compile_definitions(rinkside_sdl PRIVATE
-  RINKSIDE_SOURCE_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/assets"
-  RINKSIDE_BUILD_FONT_FILE="${RINKSIDE_FONT_FILE}"
-  RINKSIDE_INSTALLED_DATA_REL="../${RINKSIDE_DATA_SUBDIR}")
+target_compile_definitions(rinkside_sdl PRIVATE RINKSIDE_INSTALLED_DATA_REL="../${RINKSIDE_DATA_SUBDIR}")
+
+# Programs run from the build tree take their data from the source tree and
+# the font found above: the marker rinkside-build-tree next to them says
+# where. It is not installed, so an installed program looks only in its own
+# ../share/rinkside and carries no path of the build machine.
+set(RINKSIDE_BUILD_TREE_MARKER "data ${CMAKE_CURRENT_SOURCE_DIR}/assets\nfont ${RINKSIDE_FONT_FILE}\n")
+function(rinkside_build_tree_marker dir)
+  file(CONFIGURE OUTPUT ${dir}/rinkside-build-tree CONTENT "${RINKSIDE_BUILD_TREE_MARKER}")
+endfunction()
+rinkside_build_tree_marker(${CMAKE_BINARY_DIR})
 
 add_executable(rinkside apps/rinkside/main.cpp)
 target_link_libraries(rinkside PRIVATE rinkside_sdl)

@@ -241,13 +241,6 @@ class Game {
     bool firstPresented_ = false;
 };
 
-std::vector<const platform::ScreenLayout *> allLayouts(const GameShell &shell) {
-    std::vector<const platform::ScreenLayout *> layouts;
-    for (const ScreenInfo &info : screenTable())
-        layouts.push_back(&shell.layoutOf(info.number));
-    return layouts;
-}
-
 // SDL falls back to an invisible off-screen display when there is none;
 // the game then says so instead of running unseen.
 bool displayMissing() {
@@ -262,6 +255,12 @@ bool displayMissing() {
 } // namespace
 
 int main(int, char **) {
+    // The data folder and every artwork file first: a missing or broken
+    // one is a line saying which, not a crash later.
+    if (std::string problem = sdl::dataProblem(); !problem.empty()) {
+        std::cerr << "rinkside: " << problem << "\n";
+        return 1;
+    }
     if (displayMissing()) {
         std::cerr << "rinkside: no display found (DISPLAY and WAYLAND_DISPLAY are not set)\n";
         return 1;
@@ -298,14 +297,7 @@ int main(int, char **) {
         if (w.renderer == nullptr)
             throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
         auto game = std::make_unique<Game>(w.window, w.renderer, fonts);
-        std::vector<std::string> missing = sdl::missingArtFiles(sdl::artNames(allLayouts(game->shell())));
-        if (!missing.empty()) {
-            for (const std::string &path : missing)
-                std::cerr << "rinkside: missing artwork file " << path << "\n";
-            status = 1;
-        } else {
-            status = game->run();
-        }
+        status = game->run();
     } catch (const std::exception &e) {
         std::cerr << "rinkside: " << e.what() << "\n";
         status = 1;

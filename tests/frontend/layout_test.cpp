@@ -94,8 +94,8 @@ class FrontendLayout : public ::testing::Test {
             if (c.design.kind == ControlKind::Panel)
                 continue;
             std::string start = misfit(c.design, {c.design.x, c.design.y, c.design.w, c.design.h}, c.design.text);
-            EXPECT_TRUE(start.empty()) << "screen " << number << ", " << c.design.name << ": start text \"" << c.design.text
-                                       << "\" " << start;
+            EXPECT_TRUE(start.empty()) << "screen " << number << ", " << c.design.name << ": start text \""
+                                       << c.design.text << "\" " << start;
             EXPECT_EQ(missingGlyphs(c.text), "") << "screen " << number << ", " << c.design.name << ": no glyph";
             std::string shown = misfit(c.design, c.rect, c.text);
             EXPECT_TRUE(shown.empty()) << "screen " << number << ", " << c.design.name << ": text \"" << c.text << "\" "
@@ -174,16 +174,18 @@ TEST_F(FrontendLayout, EveryArtworkNameIsAFile) {
         layouts.push_back(&session.shell().layoutOf(info.number));
     std::set<std::string> names = sdl::artNames(layouts);
     EXPECT_FALSE(names.empty());
-    for (const std::string &path : sdl::missingArtFiles(names))
-        ADD_FAILURE() << "missing artwork file " << path;
+    EXPECT_EQ(names, sdl::gameArtNames());
+    EXPECT_EQ(sdl::artProblem(names), "");
     // Run-time pictures without a registered look are drawn from a file of
     // their class name.
     for (const ScreenInfo &info : screenTable()) {
         auto s = enter(info.number);
         for (const platform::RuntimeObject &o : s->shell().display.objects()) {
             if (platform::findClipArt(o.className) == nullptr) {
-                EXPECT_TRUE(sdl::fileExists(sdl::artFile(o.className)))
-                    << "screen " << info.number << ": missing artwork file " << sdl::artFile(o.className);
+                sdl::ArtFile file;
+                std::string error;
+                EXPECT_TRUE(sdl::readArtFile(sdl::artFile(o.className), file, error))
+                    << "screen " << info.number << ": " << sdl::artFile(o.className) << ": " << error;
             }
         }
     }
@@ -253,9 +255,8 @@ TEST_F(FrontendLayout, TheFontDrawsLatinExtendedNames) {
 }
 
 TEST(FrontendArt, AMissingArtworkFileIsNamed) {
-    std::vector<std::string> missing = sdl::missingArtFiles({"button", "no_such_artwork"});
-    ASSERT_EQ(missing.size(), 1u);
-    EXPECT_EQ(missing[0], sdl::dataDir() + "/art/no_such_artwork.svg");
+    EXPECT_EQ(sdl::artProblem({"button", "no_such_artwork"}),
+              "cannot read artwork file " + sdl::dataDir() + "/art/no_such_artwork.svg: No such file or directory");
 }
 
 TEST(FrontendView, PressesFindTheTopmostButtonOnTheLetterboxedCanvas) {

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "platform/headless.h"
+#include "platform/sdl/art_check.h"
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/snapshot.h"
@@ -80,6 +81,10 @@ int main(int argc, char **argv) {
     if (argc < 2 || argc > 3) {
         std::cerr << "usage: rinkside-shots DIR [SCRIPT]\n";
         return scenario::kBadScript;
+    }
+    if (std::string problem = sdl::dataProblem(); !problem.empty()) {
+        std::cerr << "rinkside-shots: " << problem << "\n";
+        return 1;
     }
     std::string dir = argv[1];
     std::error_code ec;

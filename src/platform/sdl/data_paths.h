@@ -1,17 +1,29 @@
-// Where the desktop game finds its artwork, help pages and font: the
-// installed data folder next to the program (../share/rinkside) when there
-// is one, otherwise the source tree's assets folder it was built from.
+// Where the desktop game finds its artwork, help pages and font.
+//
+// A program run from its build tree finds the file rinkside-build-tree
+// next to it, which the build writes: it names the source tree's assets
+// folder and the font found at build time. Any other program, an installed
+// one, looks only in its own data folder, ../share/rinkside beside its bin
+// folder, font included: nothing of the machine it was built on.
 #pragma once
 
 #include <string>
 
 namespace rinkside::sdl {
 
+struct DataFolder {
+    std::string dir;   // without a trailing slash
+    std::string font;  // the font every text is drawn with
+    std::string error; // "data folder not found (looked in DIR)"; empty when found
+};
+
+// Worked out once, at the first call.
+const DataFolder &dataFolder();
+
 // The data folder, without a trailing slash.
 std::string dataDir();
-// assets/art/<name>.svg in the data folder.
+// art/<name>.svg in the data folder.
 std::string artFile(const std::string &name);
-// The font every text is drawn with.
 std::string fontFile();
 bool fileExists(const std::string &path);
 

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <regex>
-#include <sstream>
 
 #include "platform/clip_art.h"
 #include "platform/layout.h"
@@ -28,39 +25,6 @@ SDL_Color colorOf(std::uint32_t rgb) {
 }
 
 Uint8 alphaByte(double alpha) { return static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5); }
-
-std::string readFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Artwork drawn at any aspect (frames, buttons, bars) says so with
-// preserveAspectRatio="none". Controls draw it nine-sliced (drawNineSlice);
-// a clip sprite of it is stretched whole, its view box becoming the size it
-// is drawn at. Other artwork keeps its own view box and aspect.
-std::string sizedSvg(const std::string &svg, int pw, int ph, double cw, double ch) {
-    std::size_t open = svg.find("<svg");
-    if (open == std::string::npos)
-        return svg;
-    std::size_t close = svg.find('>', open);
-    if (close == std::string::npos)
-        return svg;
-    std::string tag = svg.substr(open, close - open);
-    bool stretch = tag.find("preserveAspectRatio=\"none\"") != std::string::npos;
-    static const std::regex size(R"re(\s(width|height)="[^"]*")re");
-    static const std::regex box(R"re(\sviewBox="[^"]*")re");
-    tag = std::regex_replace(tag, size, "");
-    std::ostringstream attrs;
-    attrs << " width=\"" << pw << "\" height=\"" << ph << "\"";
-    if (stretch) {
-        tag = std::regex_replace(tag, box, "");
-        attrs << " viewBox=\"0 0 " << cw << " " << ch << "\"";
-    }
-    tag.insert(4, attrs.str());
-    return svg.substr(0, open) + tag + svg.substr(close);
-}
 
 } // namespace
 
@@ -161,10 +125,11 @@ const Renderer::CachedTexture *Renderer::art(const std::string &name, double can
     if (!f.found)
         return nullptr;
     std::string path = artFile(name);
-    std::string svg = sizedSvg(f.svg, pw, ph, canvasW, canvasH);
+    std::string svg = sizedSvg(f, pw, ph, canvasW, canvasH);
     SDL_RWops *rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface *surface = IMG_LoadSizedSVG_RW(rw, pw, ph);
-    SDL_RWclose(rw);
+    SDL_Surface *surface = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+    if (rw)
+        SDL_RWclose(rw);
     if (surface == nullptr) {
         if (reportedMissing_.insert(path).second)
             std::cerr << "rinkside: cannot read artwork file " << path << ": " << IMG_GetError() << "\n";
@@ -179,31 +144,14 @@ const Renderer::CachedTexture *Renderer::art(const std::string &name, double can
     return entry.texture ? &entry : nullptr;
 }
 
-const Renderer::ArtFile &Renderer::file(const std::string &name) {
+const ArtFile &Renderer::file(const std::string &name) {
     auto it = files_.find(name);
     if (it != files_.end())
         return it->second;
     ArtFile &f = files_[name];
-    std::string path = artFile(name);
-    if (!fileExists(path)) {
-        if (reportedMissing_.insert(path).second)
-            std::cerr << "rinkside: missing artwork file " << path << "\n";
-        return f;
-    }
-    f.found = true;
-    f.svg = readFile(path);
-    std::size_t open = f.svg.find("<svg");
-    std::string tag = f.svg.substr(open == std::string::npos ? 0 : open, 400);
-    tag = tag.substr(0, tag.find('>'));
-    f.stretch = tag.find("preserveAspectRatio=\"none\"") != std::string::npos;
-    static const std::regex width(R"re(\swidth="([0-9.]+))re"), height(R"re(\sheight="([0-9.]+))re");
-    std::smatch m;
-    if (std::regex_search(tag, m, width))
-        f.w = std::stod(m[1]);
-    if (std::regex_search(tag, m, height))
-        f.h = std::stod(m[1]);
-    if (f.w <= 0 || f.h <= 0)
-        f.stretch = false;
+    std::string path = artFile(name), error;
+    if (!readArtFile(path, f, error) && reportedMissing_.insert(path).second)
+        std::cerr << "rinkside: cannot read artwork file " << path << ": " << error << "\n";
     return f;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/clip_art.h"
 #include "platform/display.h"
+#include "platform/sdl/art_files.h"
 #include "platform/sdl/fonts.h"
 
 namespace rinkside::sdl {
@@ -58,16 +59,6 @@ class Renderer {
     };
     using TextKey = std::tuple<std::string, int, std::uint32_t, int, int>;
     using ArtKey = std::tuple<std::string, int, int>;
-
-    // An artwork file as read: its text, its own size and whether it is a
-    // frame that stretches to any box (preserveAspectRatio="none").
-    struct ArtFile {
-        bool found = false;
-        bool stretch = false;
-        double w = 0;
-        double h = 0;
-        std::string svg;
-    };
 
     SDL_FRect toPixels(double x, double y, double w, double h) const;
     const ArtFile &file(const std::string &name);
