@@ -32,6 +32,9 @@ rinkside_build_tree_marker(${CMAKE_BINARY_DIR})
 
 add_executable(rinkside apps/rinkside/main.cpp)
 target_link_libraries(rinkside PRIVATE rinkside_sdl)
+# The advertising key: the window game is the one program built with it.
+configure_file(apps/rinkside/advert_key.h.in ${CMAKE_BINARY_DIR}/generated-rinkside/advert_key.h @ONLY)
+target_include_directories(rinkside PRIVATE ${CMAKE_BINARY_DIR}/generated-rinkside)
 
 add_executable(rinkside-shots tools/shots/main.cpp)
 target_link_libraries(rinkside-shots PRIVATE rinkside_sdl rinkside_scenario)

@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 
+#include "advert_key.h"
 #include "platform/scheduler.h"
 #include "platform/sdl/art_check.h"
 #include "platform/sdl/data_paths.h"
@@ -297,6 +298,7 @@ int main(int, char **) {
         if (w.renderer == nullptr)
             throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
         auto game = std::make_unique<Game>(w.window, w.renderer, fonts);
+        game->shell().advertPublisherKey = kAdvertPublisherKey;
         status = game->run();
     } catch (const std::exception &e) {
         std::cerr << "rinkside: " << e.what() << "\n";

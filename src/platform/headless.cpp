@@ -46,7 +46,10 @@ void HeadlessPlatform::stopAllSounds() {
 
 void HeadlessPlatform::openUrl(const std::string &url) { urls_.add(url); }
 
-void HeadlessPlatform::advertSetKey(const std::string &publisherKey) { advertKey_ = publisherKey; }
+void HeadlessPlatform::advertSetKey(const std::string &publisherKey) {
+    advertKeySet_ = true;
+    advertKey_ = publisherKey;
+}
 
 int HeadlessPlatform::timesPlayed(const std::string &sound) const {
     auto it = played_.find(sound);

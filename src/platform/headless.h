@@ -61,7 +61,7 @@ class HeadlessPlatform : public Platform {
     int stopAllCount() const { return stopAll_; }
     int advertShows() const { return advertShows_; }
     int advertPreloads() const { return advertPreloads_; }
-    bool advertKeySet() const { return !advertKey_.empty(); }
+    bool advertKeySet() const { return advertKeySet_; }
     const NameLog &urlsOpened() const { return urls_; }
 
   private:
@@ -76,6 +76,7 @@ class HeadlessPlatform : public Platform {
     int stopAll_ = 0;
     int advertShows_ = 0;
     int advertPreloads_ = 0;
+    bool advertKeySet_ = false;
     std::string advertKey_; // kept, never printed
     NameLog urls_;
 };

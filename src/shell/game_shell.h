@@ -78,6 +78,9 @@ class GameShell {
     std::int32_t nowMs() const { return scheduler.nowMs(); }
 
     GameState state;
+    // Handed to the advertising service at start-up. Only the window game
+    // has the real key (a build setting); the headless tools hand none.
+    std::string advertPublisherKey;
     platform::Platform &platform;
     platform::Scheduler &scheduler;
     platform::Display display;

@@ -1,7 +1,6 @@
 // Start-up (screen 1) and New game (screen 2).
 #include "shell/new_game.h"
 
-#include "shell/build_settings.h"
 #include "shell/first_line.h"
 #include "shell/game_shell.h"
 #include "shell/play_clock.h"
@@ -60,7 +59,7 @@ void setStartValues(GameState &s) {
 }
 
 void startUp(GameShell &shell) {
-    shell.platform.advertSetKey(build::kAdvertPublisherKey);
+    shell.platform.advertSetKey(shell.advertPublisherKey);
     shell.platform.advertPreload();
     shell.platform.advertShow();
     shell.enter(kNewGameScreen);
