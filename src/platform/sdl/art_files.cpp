@@ -1,14 +1,10 @@
 #include "platform/sdl/art_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <sstream>
+
+#include "platform/bounded_file.h"
 
 namespace rinkside::sdl {
 
@@ -46,29 +42,6 @@ bool parseSize(std::string value, double &v) {
         return false;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
     return ec == std::errc() && end == value.data() + value.size() && v > 0 && v <= kMaxArtSize;
-}
-
-bool readAll(int fd, std::size_t size, std::string &text, std::string &error) {
-    text.assign(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        ssize_t n = ::read(fd, text.data() + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = std::strerror(errno);
-            return false;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    text.resize(got);
-    if (text.empty()) {
-        error = "the file is empty";
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -167,27 +140,14 @@ bool parseArt(std::string svg, ArtFile &file, std::string &error) {
 
 bool readArtFile(const std::string &path, ArtFile &file, std::string &error) {
     file = ArtFile{};
-    // Opened without waiting, so a fifo cannot hold the game.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = std::strerror(errno);
+    std::string text;
+    if (!platform::readBoundedFile(path, kMaxArtFileBytes, text, error))
+        return false;
+    if (text.empty()) {
+        error = "the file is empty";
         return false;
     }
-    struct stat st {};
-    std::string text;
-    bool ok = false;
-    if (::fstat(fd, &st) != 0)
-        error = std::strerror(errno);
-    else if (S_ISDIR(st.st_mode))
-        error = "a folder, not a file";
-    else if (!S_ISREG(st.st_mode))
-        error = "not a regular file";
-    else if (static_cast<unsigned long long>(st.st_size) > kMaxArtFileBytes)
-        error = "larger than " + std::to_string(kMaxArtFileBytes >> 20) + " MB";
-    else
-        ok = readAll(fd, static_cast<std::size_t>(st.st_size), text, error);
-    ::close(fd);
-    return ok && parseArt(std::move(text), file, error);
+    return parseArt(std::move(text), file, error);
 }
 
 std::string sizedSvg(const ArtFile &file, int pw, int ph, double cw, double ch) {
