@@ -139,7 +139,8 @@ bool knownButton(const std::string &name) {
 
 bool wholeInt32(double v) { return v == std::floor(v) && v >= INT32_MIN && v <= INT32_MAX; }
 
-std::string milliseconds(const std::string &w, const std::string &what) {
+// Empty when `w` is a time `what` takes; otherwise why not.
+std::string timeProblem(const std::string &w, const std::string &what) {
     long long ms = 0;
     if (parseInt(w, ms) && ms >= 0 && ms <= kMaxStepMs)
         return "";
@@ -181,13 +182,13 @@ std::string check(const std::vector<std::string> &w) {
         return knownButton(w[1]) ? "" : "no screen has a button '" + w[1] + "'";
     }
     if (cmd == "advance")
-        return count(2) ? milliseconds(w[1], "advance") : "advance takes milliseconds";
+        return count(2) ? timeProblem(w[1], "advance") : "advance takes milliseconds";
     if (cmd == "until") {
         if (!count(3))
             return "until takes a screen and milliseconds";
         if (screenNumber(w[1]) == 0)
             return "no screen '" + unquoted(w[1]) + "'";
-        return milliseconds(w[2], "until");
+        return timeProblem(w[2], "until");
     }
     if (cmd == "set") {
         if (!count(3))
