@@ -96,7 +96,7 @@ int main(int argc, char **argv) {
     std::string text, error;
     if (argc == 3 && (std::string(argv[2]).empty() || !scenario::readScript(argv[2], text, error))) {
         std::cerr << "rinkside-shots: cannot read " << scenario::printable(argv[2]) << ": "
-                  << (error.empty() ? "no file named" : error) << "\n";
+                  << (error.empty() ? "an empty file name" : error) << "\n";
         return scenario::kBadScript;
     }
     int status = 0;
