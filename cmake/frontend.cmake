@@ -43,6 +43,13 @@ install(TARGETS rinkside rinkside-shots rinkside-script RUNTIME DESTINATION ${CM
 install(DIRECTORY assets/ DESTINATION ${RINKSIDE_DATA_SUBDIR})
 install(FILES ${RINKSIDE_FONT_FILE} DESTINATION ${RINKSIDE_DATA_SUBDIR}/fonts)
 
+# Every sound of the game as a WAV file, and what the sound tests measure.
+add_library(rinkside_sound_measure STATIC tools/sounds/sound_measure.cpp tools/sounds/wav_file.cpp)
+target_include_directories(rinkside_sound_measure PUBLIC tools/sounds)
+target_link_libraries(rinkside_sound_measure PUBLIC rinkside_sdl)
+add_executable(rinkside-sounds tools/sounds/main.cpp)
+target_link_libraries(rinkside-sounds PRIVATE rinkside_sound_measure)
+
 # The renderer's frame cost on the busiest screens.
 add_executable(rinkside-frame-cost bench/frame_cost.cpp)
 target_link_libraries(rinkside-frame-cost PRIVATE rinkside_sdl rinkside_scenario)

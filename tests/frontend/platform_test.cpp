@@ -14,33 +14,10 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/snapshot.h"
-#include "platform/sdl/sound_synth.h"
 
 namespace {
 
 using namespace rinkside;
-
-TEST(SoundSynthesis, EverySoundIsMadeWithCrowdsOfThirtySecondsOrMore) {
-    const int rate = sdl::SdlPlatform::kSampleRate;
-    for (const std::string &name : sdl::soundNames()) {
-        std::vector<std::int16_t> pcm = sdl::synthesizeSound(name, rate);
-        double seconds = static_cast<double>(pcm.size()) / rate;
-        EXPECT_GT(seconds, 1.0) << name;
-        if (name.find("mainlyd") != std::string::npos) {
-            EXPECT_GE(seconds, 30.0) << name;
-        }
-        auto [lo, hi] = std::minmax_element(pcm.begin(), pcm.end());
-        EXPECT_GT(*hi, 16000) << name << " is too quiet";
-        EXPECT_LT(*lo, -8000) << name << " is too quiet";
-        // Starts and ends silently: no click.
-        EXPECT_LT(std::abs(pcm.front()), 200) << name;
-        EXPECT_LT(std::abs(pcm.back()), 200) << name;
-    }
-    EXPECT_TRUE(sdl::synthesizeSound("noSuchSound", rate).empty());
-    // Three different crowds, and the same crowd on every run.
-    EXPECT_NE(sdl::synthesizeSound("tilskuer1mainlyd", rate), sdl::synthesizeSound("tilskuer2mainlyd", rate));
-    EXPECT_EQ(sdl::synthesizeSound("almostgoalsound", rate), sdl::synthesizeSound("almostgoalsound", rate));
-}
 
 TEST(SdlPlatformSound, HandlesAreNeverReusedAndTurnInertWhenStopped) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);

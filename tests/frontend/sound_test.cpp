@@ -1,0 +1,160 @@
+// What a player hears, measured on the game's own sounds: the goal and the
+// near miss stand out over every crowd as the game plays it (at half
+// volume), the crowds move like voices and are coloured like them, and
+// nothing clips or clicks, alone or mixed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/loudness.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sound_synth.h"
+#include "sound_measure.h"
+
+namespace {
+
+using namespace rinkside;
+
+constexpr int kRate = sdl::SdlPlatform::kSampleRate;
+const std::vector<std::string> kBeds{"tilskuer1mainlyd", "tilskuer2mainlyd", "tilskuer3mainlyd"};
+const std::string kGoal = "tilskuergoalsound", kNearMiss = "almostgoalsound", kIntro = "GrollersIntro";
+constexpr double kBedVolume = 0.5; // as Match start plays a crowd
+
+struct GameSounds {
+    std::map<std::string, std::vector<std::int16_t>> pcm;
+    std::map<std::string, std::vector<double>> signal;
+};
+
+const GameSounds &sounds() {
+    static const GameSounds s = [] {
+        GameSounds g;
+        for (const std::string &name : sdl::soundNames()) {
+            g.pcm[name] = sdl::synthesizeSound(name, kRate);
+            g.signal[name] = rinkside::sounds::toSignal(g.pcm[name]);
+        }
+        return g;
+    }();
+    return s;
+}
+
+std::vector<double> scaled(std::vector<double> s, double gain) {
+    for (double &v : s)
+        v *= gain;
+    return s;
+}
+
+TEST(GameSounds, EverySoundIsMadeTheSameEachTimeWithCrowdsOfThirtySecondsOrMore) {
+    for (const std::string &name : sdl::soundNames()) {
+        double seconds = static_cast<double>(sounds().pcm.at(name).size()) / kRate;
+        EXPECT_GT(seconds, 1.0) << name;
+        if (name.find("mainlyd") != std::string::npos) {
+            EXPECT_GE(seconds, 30.0) << name;
+        }
+    }
+    EXPECT_EQ(sdl::soundNames().size(), 6u);
+    EXPECT_TRUE(sdl::synthesizeSound("noSuchSound", kRate).empty());
+    EXPECT_EQ(sdl::synthesizeSound(kNearMiss, kRate), sounds().pcm.at(kNearMiss));
+}
+
+TEST(GameSounds, GoalAndNearMissStandOutOverEveryCrowdAsPlayed) {
+    struct Event {
+        std::string name;
+        double marginLu;
+    };
+    for (const Event &e : {Event{kGoal, 10.0}, Event{kNearMiss, 6.0}}) {
+        const std::vector<double> &s = sounds().signal.at(e.name);
+        double loud = sdl::integratedLoudness(s, kRate);
+        double small = sdl::integratedLoudness(rinkside::sounds::smallSpeaker(s, kRate), kRate);
+        for (const std::string &bed : kBeds) {
+            std::vector<double> played = scaled(sounds().signal.at(bed), kBedVolume);
+            EXPECT_GE(loud - sdl::integratedLoudness(played, kRate), e.marginLu) << e.name << " over " << bed;
+            // On a phone or laptop speaker too.
+            EXPECT_GE(small - sdl::integratedLoudness(rinkside::sounds::smallSpeaker(played, kRate), kRate), e.marginLu)
+                << e.name << " over " << bed << " on a small speaker";
+        }
+    }
+}
+
+TEST(GameSounds, EveryCrowdMovesAtSyllableRate) {
+    for (const std::string &bed : kBeds) {
+        const std::vector<double> &s = sounds().signal.at(bed);
+        EXPECT_GE(rinkside::sounds::envelopeShare(s, kRate, 2, 8), 0.2) << bed;
+        EXPECT_GE(rinkside::sounds::envelopeShare(rinkside::sounds::smallSpeaker(s, kRate), kRate, 2, 8), 0.2)
+            << bed << " on a small speaker";
+    }
+}
+
+TEST(GameSounds, EveryCrowdIsColouredLikeVoices) {
+    const std::vector<double> centres{500, 2000};
+    for (const std::string &bed : kBeds) {
+        std::vector<double> level = rinkside::sounds::octaveLevels(sounds().signal.at(bed), kRate, centres);
+        EXPECT_LE(level[1], level[0] - 6.0) << bed << ": the 2 kHz octave against the 500 Hz one";
+    }
+}
+
+TEST(GameSounds, NoSoundReachesFullScaleOrClicks) {
+    for (const std::string &name : sdl::soundNames()) {
+        const std::vector<std::int16_t> &pcm = sounds().pcm.at(name);
+        EXPECT_EQ(std::count_if(pcm.begin(), pcm.end(), [](std::int16_t v) { return v <= -32767 || v >= 32767; }), 0)
+            << name;
+        std::vector<std::size_t> at = rinkside::sounds::clicks(sounds().signal.at(name), kRate);
+        EXPECT_TRUE(at.empty()) << name << ": a click at sample " << (at.empty() ? 0 : at.front());
+    }
+}
+
+// The mixer adds what plays at once and clips the sum. A goal may come at
+// any moment of a crowd, and another goal 3.5 s after it at the earliest
+// (the rest of its clip, a chance of a second or more, the next clip up to
+// its sound frame), over the first one's fading roar.
+TEST(GameSounds, GoalsOverACrowdDoNotClipTheMix) {
+    const std::vector<double> &goal = sounds().signal.at(kGoal);
+    const auto nextGoal = static_cast<std::size_t>(3.5 * kRate);
+    for (const std::string &bed : kBeds) {
+        std::vector<double> crowd = scaled(sounds().signal.at(bed), kBedVolume);
+        double loudest = 0;
+        for (std::size_t at = 0; at + goal.size() <= crowd.size(); at += kRate / 4) {
+            for (std::size_t i = 0; i < goal.size(); ++i) {
+                double second = i >= nextGoal ? goal[i - nextGoal] : 0.0;
+                loudest = std::max(loudest, std::abs(crowd[at + i] + goal[i] + second));
+            }
+        }
+        EXPECT_LT(loudest, 1.0) << bed;
+    }
+}
+
+// No swell or clapping bout at the same moment in two crowds.
+TEST(GameSounds, NoTwoCrowdsShareASchedule) {
+    // The envelope in half seconds, without the fades at both ends.
+    auto smoothed = [](const std::vector<double> &s) {
+        std::vector<double> env = rinkside::sounds::envelope(s, kRate), out;
+        const auto half = static_cast<std::size_t>(rinkside::sounds::kEnvelopeRate / 2);
+        for (std::size_t at = 4 * half; at + 5 * half <= env.size(); at += half)
+            out.push_back(
+                std::accumulate(env.begin() + static_cast<long>(at), env.begin() + static_cast<long>(at + half), 0.0));
+        return out;
+    };
+    auto correlation = [](const std::vector<double> &a, const std::vector<double> &b) {
+        double ma = std::accumulate(a.begin(), a.end(), 0.0) / a.size(),
+               mb = std::accumulate(b.begin(), b.end(), 0.0) / b.size();
+        double ab = 0, aa = 0, bb = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ab += (a[i] - ma) * (b[i] - mb);
+            aa += (a[i] - ma) * (a[i] - ma);
+            bb += (b[i] - mb) * (b[i] - mb);
+        }
+        return ab / std::sqrt(aa * bb);
+    };
+    for (std::size_t i = 0; i < kBeds.size(); ++i)
+        for (std::size_t j = i + 1; j < kBeds.size(); ++j)
+            EXPECT_LT(
+                std::abs(correlation(smoothed(sounds().signal.at(kBeds[i])), smoothed(sounds().signal.at(kBeds[j])))),
+                0.4)
+                << kBeds[i] << " and " << kBeds[j];
+}
+
+} // namespace
