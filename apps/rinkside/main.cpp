@@ -122,6 +122,7 @@ class Game {
 
     void catchUp() {
         scheduler_.advanceTo(std::max(scheduler_.time(), now()));
+        platform_.deliverSounds(); // the worker wakes the loop when one is made
         platform_.forgetEndedSounds();
     }
 

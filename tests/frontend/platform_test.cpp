@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <set>
 
 #include <SDL_image.h>
 
@@ -14,15 +18,82 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/snapshot.h"
+#include "platform/sdl/sound_synth.h"
+
+#include <SDL_mixer.h>
 
 namespace {
 
 using namespace rinkside;
 
-TEST(SdlPlatformSound, HandlesAreNeverReusedAndTurnInertWhenStopped) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    sdl::SdlPlatform p;
+// Sounds for the platform tests: two seconds of a low tone each (long
+// enough to still play while a test looks), made only when the test lets
+// the worker have them, in the order of soundNames().
+class GatedSounds {
+  public:
+    ~GatedSounds() { releaseAll(); }
+    sdl::SdlPlatform::SoundMaker maker() {
+        return [this](const std::string &name) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            released_.wait(lock, [&] { return all_ || allowed_.count(name) > 0; });
+            if (name == broken_)
+                return std::vector<std::int16_t>{};
+            return std::vector<std::int16_t>(2 * sdl::SdlPlatform::kSampleRate, 800);
+        };
+    }
+    // Lets the worker make every sound up to and including `name`.
+    void releaseUpTo(const std::string &name) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string &n : sdl::soundNames()) {
+            allowed_.insert(n);
+            if (n == name)
+                break;
+        }
+        released_.notify_all();
+    }
+    void releaseAll() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        all_ = true;
+        released_.notify_all();
+    }
+    // This sound comes out empty, as one that could not be made.
+    void breakSound(const std::string &name) { broken_ = name; }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    std::set<std::string> allowed_;
+    bool all_ = false;
+    std::string broken_;
+};
+
+class SdlPlatformSound : public testing::Test {
+  protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override {
+        made.releaseAll(); // the worker finishes before the platform goes
+        platform.reset();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    sdl::SdlPlatform &open() {
+        platform = std::make_unique<sdl::SdlPlatform>(made.maker());
+        return *platform;
+    }
+    static int playing() { return Mix_Playing(-1); }
+    static int volumeOf(const sdl::SdlPlatform &p, platform::ChannelId id) {
+        return Mix_Volume(p.mixerChannel(id), -1);
+    }
+
+    GatedSounds made;
+    std::unique_ptr<sdl::SdlPlatform> platform;
+};
+
+TEST_F(SdlPlatformSound, HandlesAreNeverReusedAndTurnInertWhenStopped) {
+    made.releaseAll();
+    sdl::SdlPlatform &p = open();
     ASSERT_TRUE(p.audioOpen());
+    for (const std::string &name : sdl::soundNames())
+        p.waitForSound(name);
     std::vector<platform::ChannelId> ids;
     for (int i = 0; i < 20; ++i) // more than the 16 channels first allocated
         ids.push_back(p.playSound("tilskuer1mainlyd"));
@@ -37,13 +108,79 @@ TEST(SdlPlatformSound, HandlesAreNeverReusedAndTurnInertWhenStopped) {
     EXPECT_EQ(p.liveChannels(), 1u);
     p.setVolume(next, 0.25);
     EXPECT_EQ(p.liveChannels(), 1u);
+    EXPECT_EQ(volumeOf(p, next), MIX_MAX_VOLUME / 4);
     platform::ChannelId unknown = p.playSound("noSuchSound");
     EXPECT_GT(unknown, next);
     EXPECT_EQ(p.liveChannels(), 1u);
+    EXPECT_EQ(p.waitingPlays(), 0u);
     for (int i = 0; i < 1000; ++i) {
         double r = p.random();
         ASSERT_TRUE(r >= 0.0 && r < 1.0);
     }
+}
+
+TEST_F(SdlPlatformSound, ASoundAskedForBeforeItIsMadePlaysOnceWhenItIs) {
+    sdl::SdlPlatform &p = open();
+    ASSERT_TRUE(p.audioOpen());
+    platform::ChannelId intro = p.playSound("GrollersIntro");
+    EXPECT_EQ(p.waitingPlays(), 1u);
+    EXPECT_EQ(p.mixerChannel(intro), -1);
+    EXPECT_EQ(playing(), 0);
+
+    made.releaseUpTo("GrollersIntro");
+    p.waitForSound("GrollersIntro");
+    EXPECT_EQ(p.waitingPlays(), 0u);
+    ASSERT_GE(p.mixerChannel(intro), 0);
+    EXPECT_EQ(volumeOf(p, intro), MIX_MAX_VOLUME);
+    EXPECT_EQ(playing(), 1);
+    p.deliverSounds(); // nothing new: it does not start again
+    p.waitForSound("GrollersIntro");
+    EXPECT_EQ(playing(), 1);
+    // Asked for again now that it is made: it plays at once.
+    platform::ChannelId again = p.playSound("GrollersIntro");
+    EXPECT_GE(p.mixerChannel(again), 0);
+    EXPECT_EQ(playing(), 2);
+}
+
+TEST_F(SdlPlatformSound, AVolumeSetWhileWaitingIsTheVolumeItStartsAt) {
+    sdl::SdlPlatform &p = open();
+    platform::ChannelId crowd = p.playSound("tilskuer2mainlyd");
+    platform::ChannelId other = p.playSound("tilskuer2mainlyd");
+    p.setVolume(crowd, 0.5);
+    p.setVolume(crowd, 0.25); // the last one counts
+    p.setVolume(other, 7.0);  // clamped, as on a playing sound
+    made.releaseUpTo("tilskuer2mainlyd");
+    p.waitForSound("tilskuer2mainlyd");
+    EXPECT_EQ(volumeOf(p, crowd), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(volumeOf(p, other), MIX_MAX_VOLUME);
+    EXPECT_EQ(playing(), 2);
+}
+
+TEST_F(SdlPlatformSound, StoppingAllSoundsDropsTheWaitingOnes) {
+    sdl::SdlPlatform &p = open();
+    platform::ChannelId goal = p.playSound("tilskuergoalsound");
+    p.stopAllSounds();
+    EXPECT_EQ(p.waitingPlays(), 0u);
+    platform::ChannelId miss = p.playSound("almostgoalsound"); // asked for after the stop: still wanted
+    made.releaseAll();
+    p.waitForSound("almostgoalsound");
+    EXPECT_EQ(p.mixerChannel(goal), -1);
+    p.setVolume(goal, 1.0); // inert
+    EXPECT_GE(p.mixerChannel(miss), 0);
+    EXPECT_EQ(playing(), 1);
+}
+
+TEST_F(SdlPlatformSound, ASoundThatCouldNotBeMadeStaysSilentAndTheOthersStillCome) {
+    made.breakSound("tilskuer1mainlyd");
+    sdl::SdlPlatform &p = open();
+    platform::ChannelId broken = p.playSound("tilskuer1mainlyd");
+    platform::ChannelId fine = p.playSound("tilskuer3mainlyd");
+    made.releaseAll();
+    p.waitForSound("tilskuer3mainlyd");
+    EXPECT_EQ(p.mixerChannel(broken), -1);
+    EXPECT_GE(p.mixerChannel(fine), 0);
+    EXPECT_EQ(p.waitingPlays(), 0u);
+    EXPECT_EQ(p.mixerChannel(p.playSound("tilskuer1mainlyd")), -1);
 }
 
 TEST(ClipTween, HeldOutsideTheKeyframesStraightBetween) {
