@@ -19,8 +19,8 @@ find_package(Threads REQUIRED)
 
 file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 add_library(rinkside_sdl STATIC ${FRONTEND_SOURCES})
-# Threads: the sounds are made on a worker.
-target_link_libraries(rinkside_sdl PUBLIC rinkside_core PkgConfig::SDL2 Threads::Threads)
+# Threads: the sounds are made on a worker; dl: ALSA is reached at run time.
+target_link_libraries(rinkside_sdl PUBLIC rinkside_core PkgConfig::SDL2 Threads::Threads ${CMAKE_DL_LIBS})
 target_compile_definitions(rinkside_sdl PRIVATE RINKSIDE_INSTALLED_DATA_REL="../${RINKSIDE_DATA_SUBDIR}")
 
 # Programs run from the build tree take their data from the source tree and

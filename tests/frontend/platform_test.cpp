@@ -183,6 +183,26 @@ TEST_F(SdlPlatformSound, ASoundThatCouldNotBeMadeStaysSilentAndTheOthersStillCom
     EXPECT_EQ(p.mixerChannel(p.playSound("tilskuer1mainlyd")), -1);
 }
 
+// Without a sound card the game says so in one line of its own; the audio
+// library's own reports (nine lines of ALSA's on a start) are dropped.
+TEST(SdlPlatformNoSound, NoDeviceIsOneLineAndTheGameRunsSilent) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:77", 1); // no machine has that card
+    testing::internal::CaptureStderr();
+    {
+        sdl::SdlPlatform p;
+        EXPECT_FALSE(p.audioOpen());
+        platform::ChannelId id = p.playSound("GrollersIntro");
+        p.setVolume(id, 0.5);
+        p.stopAllSounds();
+        EXPECT_EQ(p.waitingPlays(), 0u);
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(said, "rinkside: no sound device, playing silent\n");
+}
+
 TEST(ClipTween, HeldOutsideTheKeyframesStraightBetween) {
     platform::SpriteTrack t;
     t.keys = {{10, 0, 0, 1.0, 0, 0.0}, {20, 100, -50, 2.0, 90, 1.0}, {30, 100, -50, 2.0, 90, 0.5}};

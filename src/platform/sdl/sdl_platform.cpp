@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/sdl/alsa_quiet.h"
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/sound_synth.h"
 #include "platform/unit_draw.h"
@@ -24,11 +25,14 @@ std::vector<std::int16_t> SdlPlatform::synthesized(const std::string &name) {
 }
 
 SdlPlatform::SdlPlatform(SoundMaker make) : rng_(std::random_device{}()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
+    // Without a sound card the audio library would explain so at length.
+    quietAlsa();
     // allowed_changes 0: SDL converts to the device, our buffers stay mono s16.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::cerr << "rinkside: no sound device, playing silent\n";
         return;
     }
     audioOpen_ = true;

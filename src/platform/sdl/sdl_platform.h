@@ -32,7 +32,7 @@ class SdlPlatform : public platform::Platform {
     static std::vector<std::int16_t> synthesized(const std::string &name);
 
     // Opens the audio device and starts making every sound on a worker
-    // thread. Without an audio device the game runs silent.
+    // thread. Without an audio device the game runs silent and says so once.
     explicit SdlPlatform(SoundMaker make = synthesized);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform &) = delete;
