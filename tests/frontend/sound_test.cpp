@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/biquad.h"
 #include "platform/sdl/loudness.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sound_synth.h"
@@ -155,6 +156,39 @@ TEST(GameSounds, NoTwoCrowdsShareASchedule) {
                 std::abs(correlation(smoothed(sounds().signal.at(kBeds[i])), smoothed(sounds().signal.at(kBeds[j])))),
                 0.4)
                 << kBeds[i] << " and " << kBeds[j];
+}
+
+// The fanfare's end: a drum roll (strokes about twenty a second, heard over
+// the brass in the snare's band), then a final hit, the loudest moment of
+// the whole fanfare, after which it only rings out.
+TEST(GameSounds, TheIntroEndsWithARollAndAFinalHit) {
+    const std::vector<double> &intro = sounds().signal.at(kIntro);
+    // The envelope smoothed over 20 ms.
+    std::vector<double> raw = rinkside::sounds::envelope(intro, kRate), env(raw.size(), 0.0);
+    const double perMs = rinkside::sounds::kEnvelopeRate / 1000.0;
+    const auto smoothing = static_cast<std::size_t>(20 * perMs), rise = static_cast<std::size_t>(10 * perMs);
+    for (std::size_t i = smoothing; i < raw.size(); ++i)
+        env[i] =
+            std::accumulate(raw.begin() + static_cast<long>(i - smoothing), raw.begin() + static_cast<long>(i), 0.0) /
+            static_cast<double>(smoothing);
+    auto hit = static_cast<std::size_t>(std::max_element(env.begin(), env.end()) - env.begin());
+    double hitSeconds = static_cast<double>(hit) / rinkside::sounds::kEnvelopeRate;
+    EXPECT_GT(hitSeconds, static_cast<double>(intro.size()) / kRate - 2.0) << "the loudest moment is not at the end";
+    auto before = static_cast<long>(hit - static_cast<std::size_t>(300 * perMs));
+    EXPECT_GT(env[hit], 1.15 * *std::max_element(env.begin(), env.begin() + before)) << "no hit stands out";
+    for (std::size_t i = hit + 1; i < env.size(); ++i)
+        ASSERT_LT(env[i] - env[i - rise], 0.1 * env[hit]) << "something starts after the hit, at " << i;
+
+    std::vector<double> snareBand = intro;
+    for (double q : {0.5411961, 1.3065630}) { // fourth-order high-pass at 2 kHz
+        sdl::Filter f(sdl::Biquad::highPass(2000, q, kRate));
+        for (double &v : snareBand)
+            v = f(v);
+    }
+    auto end = static_cast<std::size_t>(hitSeconds * kRate) - kRate / 50;
+    std::vector<double> beforeHit(snareBand.begin() + static_cast<long>(end - 4 * kRate / 5),
+                                  snareBand.begin() + static_cast<long>(end));
+    EXPECT_GE(rinkside::sounds::envelopeShare(beforeHit, kRate, 15, 30), 0.25) << "no roll before the hit";
 }
 
 } // namespace

@@ -32,12 +32,14 @@ struct BedMood {
     double roar;   // distant crowd under the voices
     Together together;
     double togetherLevel;
+    double shouts;   // calls from the stands, a minute
+    double whistles; // through the fingers, a minute
 };
 
 constexpr std::array<BedMood, 3> kMoods{{
-    {16, 0.25, 0.0, 0.45, Together::Clapping, 4.0},
-    {18, 0.5, 1.5, 0.55, Together::Chanting, 1.0},
-    {18, 0.4, 1.0, 0.5, Together::Drumming, 1.0},
+    {16, 0.25, 0.0, 0.45, Together::Clapping, 4.0, 4.0, 0.0},
+    {18, 0.5, 1.5, 0.55, Together::Chanting, 1.0, 3.0, 2.0},
+    {18, 0.4, 1.0, 0.5, Together::Drumming, 1.0, 8.0, 5.0},
 }};
 
 // A slowly wandering gain: +-range dB, a new aim every few seconds.
@@ -63,14 +65,22 @@ class Drift {
 };
 
 // Clapping along in bouts: a few start, the rest join, they tire.
-void clapping(std::vector<double> &claps, Random &r, double seconds, int rate) {
-    for (double t = r.between(1.0, 3.0); t < seconds - 6.0; t += r.between(3.0, 6.0)) {
+void clapping(std::vector<double> &s, Random &r, double level, int rate) {
+    const std::size_t length = samplesOf(0.09, rate); // the hands' spread, the ring after
+    for (double t = r.between(1.0, 3.0); t < kBedSeconds - 6.0; t += r.between(3.0, 6.0)) {
         double beat = r.between(0.42, 0.5);
         int count = 10 + r.below(10);
         for (int k = 0; k < count; ++k) {
             double along = static_cast<double>(k) / count;
             int hands = static_cast<int>(8 + 30 * std::sin(3.14159 * std::min(1.0, along * 1.3)));
-            clapTogether(claps, r, t + k * beat, hands, 0.5, rate);
+            // Each clap on its own, from a little before its beat.
+            double at = t + k * beat - 0.02;
+            std::vector<double> clap(length, 0.0);
+            clapTogether(clap, r, 0.02, hands, 0.5, rate);
+            ClapTone tone(rate);
+            for (double &c : clap)
+                c = tone(c);
+            addAt(s, clap, samplesOf(at, rate), level);
         }
         t += count * beat;
     }
@@ -85,7 +95,7 @@ void chanting(VoiceChoir &choir, Random &r, double seconds) {
     };
     const std::array<Call, 2> calls{{{0.0, 0.75, Vowel::O, 0.0}, {1.0, 0.85, Vowel::Er, -3.0}}};
     std::vector<double> pitches;
-    for (int v = 0; v < 22; ++v)
+    for (int v = 0; v < 16; ++v)
         pitches.push_back(r.chance(0.6) ? r.between(140, 160) : r.between(280, 320));
     for (double t = r.between(0.5, 2.0); t < seconds - 4.0; t += r.between(2.0, 5.0)) {
         double beat = r.between(0.4, 0.46);
@@ -115,7 +125,7 @@ void chanting(VoiceChoir &choir, Random &r, double seconds) {
 }
 
 // "Boom, boom, boom-boom-boom", and the stands shout "hey!" on the last.
-void drumming(std::vector<double> &drum, VoiceChoir &choir, Random &r, double seconds, int rate) {
+void drumming(std::vector<double> &drum, double level, VoiceChoir &choir, Random &r, int rate) {
     const std::array<double, 5> kStrokes{0.0, 1.0, 2.0, 2.5, 3.0};
     // A few strokes, each a little different, played over and over.
     std::vector<std::vector<double>> strokes;
@@ -124,14 +134,15 @@ void drumming(std::vector<double> &drum, VoiceChoir &choir, Random &r, double se
     std::vector<double> shouters;
     for (int v = 0; v < 14; ++v)
         shouters.push_back(voicePitch(r, 4.0));
-    for (double t = r.between(0.5, 1.5); t < seconds - 4.0; t += r.between(2.0, 4.0)) {
+    for (double t = r.between(0.5, 1.5); t < kBedSeconds - 4.0; t += r.between(2.0, 4.0)) {
         double beat = r.between(0.36, 0.42);
         int bars = 5 + r.below(5);
         for (int bar = 0; bar < bars; ++bar) {
             double barStart = t + bar * 4 * beat;
             for (double stroke : kStrokes)
                 addAt(drum, strokes[static_cast<std::size_t>(r.below(3))],
-                      samplesOf(barStart + stroke * beat + 0.004 * r.bipolar(), rate), stroke == 0.0 ? 1.0 : 0.8);
+                      samplesOf(barStart + stroke * beat + 0.004 * r.bipolar(), rate),
+                      level * (stroke == 0.0 ? 1.0 : 0.8));
             for (double pitch : shouters) {
                 if (!r.chance(0.7))
                     continue;
@@ -153,29 +164,19 @@ void drumming(std::vector<double> &drum, VoiceChoir &choir, Random &r, double se
     }
 }
 
-std::vector<double> stands(Together what, std::uint64_t seed, int rate) {
-    std::size_t n = samplesOf(kBedSeconds, rate);
+// What the stands do together, added into `s`.
+void addStands(std::vector<double> &s, Together what, double level, std::uint64_t seed, int rate) {
     Random r(seedOf(seed, 1));
     if (what == Together::Clapping) {
-        std::vector<double> claps(n, 0.0);
-        clapping(claps, r, kBedSeconds, rate);
-        ClapTone tone(rate);
-        for (double &c : claps)
-            c = tone(c);
-        return claps;
+        clapping(s, r, level, rate);
+        return;
     }
     VoiceChoir shouts(rate, kBedSeconds, seedOf(seed, 2), 0.8);
-    std::vector<double> drum;
-    if (what == Together::Chanting) {
+    if (what == Together::Chanting)
         chanting(shouts, r, kBedSeconds);
-    } else {
-        drum.assign(n, 0.0);
-        drumming(drum, shouts, r, kBedSeconds, rate);
-    }
-    std::vector<double> s = shouts.render();
-    for (std::size_t i = 0; i < drum.size(); ++i)
-        s[i] += drum[i];
-    return s;
+    else
+        drumming(s, level, shouts, r, rate);
+    shouts.addTo(s, level);
 }
 
 } // namespace
@@ -184,7 +185,6 @@ std::vector<double> crowdBed(int variant, int rate) {
     const BedMood &mood = kMoods[static_cast<std::size_t>(std::clamp(variant, 1, 3) - 1)];
     const std::uint64_t bed = static_cast<std::uint64_t>(variant);
     const std::size_t n = samplesOf(kBedSeconds, rate);
-
     VoiceChoir choir(rate, kBedSeconds, seedOf(bed, 1), mood.effort);
     Random people(seedOf(bed, 2));
     for (int k = 0; k < mood.talkers; ++k) {
@@ -196,12 +196,24 @@ std::vector<double> crowdBed(int variant, int rate) {
         who.talkShare = people.between(0.4, 0.8);
         talk(choir, people, who, 0.0, kBedSeconds);
     }
+    // Now and then someone calls out or whistles, at no time in particular.
+    Random calls(seedOf(bed, 8));
+    for (int k = 0; k < static_cast<int>(mood.shouts * kBedSeconds / 60.0); ++k)
+        shout(choir, calls, calls.between(1.0, kBedSeconds - 2.5), voicePitch(calls, 5.0), calls.between(0.6, 1.1));
     std::vector<double> s = choir.render();
-    std::vector<double> together = stands(mood.together, seedOf(bed, 3), rate);
-    DistantRoar roar(seedOf(bed, 4), rate);
-    Drift voiceLevel(seedOf(bed, 5), rate, 1.5), roarLevel(seedOf(bed, 6), rate, 2.0);
-    for (std::size_t i = 0; i < n; ++i)
-        s[i] = voiceLevel() * s[i] + mood.roar * roarLevel() * roar() + mood.togetherLevel * together[i];
+    for (int k = 0; k < static_cast<int>(mood.whistles * kBedSeconds / 60.0); ++k)
+        fingerWhistle(s, calls, calls.between(1.0, kBedSeconds - 3.0), calls.between(0.4, 0.9), 0.02, rate);
+    Drift voiceLevel(seedOf(bed, 5), rate, 1.5);
+    for (double &v : s)
+        v *= voiceLevel();
+    addStands(s, mood.together, mood.togetherLevel, seedOf(bed, 3), rate);
+    // The far side, dark enough to be made at half the rate.
+    DistantRoar roar(seedOf(bed, 4), rate / 2);
+    Drift roarLevel(seedOf(bed, 6), rate / 2, 2.0);
+    std::vector<float> far(n / 2 + 2);
+    for (float &v : far)
+        v = static_cast<float>(roarLevel() * roar());
+    addFromHalfRate(s, far, mood.roar);
     addHall(s, rate, 1.8, 2500, 0.35);
     fadeEdges(s, rate, 0.6, 1.5);
     return s;

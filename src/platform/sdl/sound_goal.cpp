@@ -67,7 +67,7 @@ std::vector<double> roar(std::size_t n, int rate) {
     VoiceChoir choir(rate, kGoalSeconds, seedOf(20, 1), 1.0);
     Random r(seedOf(20, 2));
     const std::array<Vowel, 4> kYells{Vowel::A, Vowel::E, Vowel::O, Vowel::A};
-    for (int v = 0; v < 56; ++v) {
+    for (int v = 0; v < 40; ++v) {
         double pitch = voicePitch(r, 7.0);
         double t = r.between(0.2, 0.7);
         while (t < 4.6) {

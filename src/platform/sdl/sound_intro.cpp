@@ -151,7 +151,7 @@ std::vector<double> introFanfare(int rate) {
     for (double at = rollFrom; at < hit - 0.01; at += 0.25) {
         double swell = (at - rollFrom) / (hit - rollFrom);
         double hand = std::fmod(at * 4.0, 2.0) < 1.0 ? 1.0 : 0.85;
-        snare(s, r, at * kEighth + 0.004 * r.bipolar(), (0.2 + 0.5 * swell * swell) * hand, rate);
+        snare(s, r, at * kEighth + 0.004 * r.bipolar(), (0.35 + 0.65 * swell) * hand, rate);
     }
     kick(s, hit * kEighth, 1.0, rate);
     snare(s, r, hit * kEighth, 0.5, rate);

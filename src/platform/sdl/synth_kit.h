@@ -32,39 +32,36 @@ class Random {
     std::uint64_t state_;
 };
 
+// A running phase: a 32-bit fraction of a cycle that wraps by itself.
+class Phase {
+  public:
+    explicit Phase(double start = 0) : p_(static_cast<std::uint32_t>(start * kCycle)) {}
+    // Moves on by `cycles` (0 to 1) and gives the new phase.
+    std::uint32_t advance(double cycles) { return p_ += static_cast<std::uint32_t>(cycles * kCycle); }
+
+  private:
+    static constexpr double kCycle = 4294967296.0;
+    std::uint32_t p_;
+};
+
 // One period of a waveform made of harmonics, read with linear
-// interpolation at a phase in [0, 1).
+// interpolation at a phase.
 class Wavetable {
   public:
-    static constexpr int kSize = 2048;
+    static constexpr int kBits = 11;
+    static constexpr int kSize = 1 << kBits;
     // Harmonic k + 1 with amplitude amplitudes[k], all in sine phase.
     explicit Wavetable(std::span<const double> amplitudes);
     static const Wavetable &sine();
-    double at(double phase) const {
-        double x = phase * kSize;
-        auto i = static_cast<int>(x);
-        double f = x - i;
-        return table_[static_cast<std::size_t>(i)] * (1.0 - f) + table_[static_cast<std::size_t>(i) + 1] * f;
+    double at(std::uint32_t phase) const {
+        constexpr int kFraction = 32 - kBits;
+        std::uint32_t i = phase >> kFraction;
+        auto f = static_cast<float>(phase & ((1u << kFraction) - 1)) * (1.0f / (1u << kFraction));
+        return table_[i] + (table_[i + 1] - table_[i]) * f;
     }
 
   private:
     std::vector<float> table_; // kSize + 1 entries, the last repeats the first
-};
-
-// A running phase in [0, 1), advanced by less than a cycle at a time.
-class Phase {
-  public:
-    explicit Phase(double start = 0) : p_(start) {}
-    double advance(double cycles) {
-        p_ += cycles;
-        if (p_ >= 1.0)
-            p_ -= 1.0;
-        return p_;
-    }
-    double value() const { return p_; }
-
-  private:
-    double p_;
 };
 
 // One-pole low-pass.
@@ -96,6 +93,12 @@ class Reverb {
     std::vector<Line> allPasses_;
     double damping_;
 };
+
+// Adds a signal made at half the rate (every other sample) into `out` at
+// the full rate, times `gain`: the samples between by cubic interpolation,
+// which keeps the mirror images well down. For sounds with nothing above a
+// quarter of the rate.
+void addFromHalfRate(std::vector<double> &out, const std::vector<float> &half, double gain);
 
 // Adds the hall's reverberation of `s` to it, `wet` times as loud. The
 // hall runs at half the rate: its sound is dark anyway.

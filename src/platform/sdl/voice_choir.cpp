@@ -37,35 +37,49 @@ const std::vector<float> &breathNoise() {
     return noise;
 }
 
-// One syllable's sound source: the buzz at a gliding pitch, perhaps
-// wobbling, and breath noise.
-struct Glottis {
-    const Wavetable &buzz;
-    const std::vector<float> &noise;
-    double breath, step, stepChange, phase;
-    std::size_t noiseAt;
-    double vibrato = 0, wobble = 0, wobbleStep = 0;
+// One syllable's sound source: the buzz at a pitch gliding by `stepChange`
+// cycles a sample, perhaps wobbling, and breath noise.
+class Glottis {
+  public:
+    Glottis(const Wavetable &buzz, double step, double stepChange, double breath, Random &r)
+        : buzz_(buzz), step_(step), stepChange_(stepChange), breath_(breath), phase_(r.uniform()),
+          noiseAt_(static_cast<std::size_t>(r.next())) {}
+    void wobbleBy(double depth, double cycles, Random &r) {
+        vibrato_ = depth;
+        wobbleStep_ = cycles;
+        wobble_ = Phase(r.uniform());
+    }
+    template <bool kWobbles> double next() {
+        double advance = step_;
+        if constexpr (kWobbles)
+            advance *= 1.0 + vibrato_ * sine_.at(wobble_.advance(wobbleStep_));
+        step_ += stepChange_;
+        return buzz_.at(phase_.advance(advance)) + breath_ * noise_[noiseAt_++ & (noise_.size() - 1)];
+    }
 
-    void wobbleBy(double depth, double start, double cycles) {
-        vibrato = depth;
-        wobble = start;
-        wobbleStep = cycles;
-    }
-    double next() {
-        double advance = step;
-        if (vibrato > 0) {
-            wobble += wobbleStep;
-            if (wobble >= 1.0)
-                wobble -= 1.0;
-            advance *= 1.0 + vibrato * Wavetable::sine().at(wobble);
-        }
-        phase += advance;
-        step += stepChange;
-        if (phase >= 1.0)
-            phase -= 1.0;
-        return buzz.at(phase) + breath * noise[noiseAt++ & (noise.size() - 1)];
-    }
+  private:
+    const Wavetable &buzz_;
+    const Wavetable &sine_ = Wavetable::sine();
+    const std::vector<float> &noise_ = breathNoise();
+    double step_, stepChange_, breath_;
+    Phase phase_;
+    std::size_t noiseAt_;
+    double vibrato_ = 0, wobbleStep_ = 0;
+    Phase wobble_;
 };
+
+// Adds `n` samples of `source` into `out`, gated on over the attack, held,
+// gated off over the release.
+template <class Source>
+void gated(float *out, std::size_t n, std::size_t attack, std::size_t release, double level, Source source) {
+    for (std::size_t i = 0; i < attack; ++i)
+        out[i] += static_cast<float>(level * smooth(static_cast<double>(i) / static_cast<double>(attack)) * source());
+    for (std::size_t i = attack; i < n - release; ++i)
+        out[i] += static_cast<float>(level * source());
+    for (std::size_t i = n - release; i < n; ++i)
+        out[i] +=
+            static_cast<float>(level * smooth(static_cast<double>(n - i) / static_cast<double>(release)) * source());
+}
 
 } // namespace
 
@@ -83,7 +97,7 @@ VoiceChoir::VoiceChoir(int rate, double seconds, std::uint64_t seed, double effo
     std::size_t n = outSamples_ / 2 + 2;
     for (auto &b : bus_)
         b.assign(n, 0.0f);
-    consonants_.assign(n, 0.0f);
+    consonants_.assign(outSamples_, 0.0f);
 }
 
 const Wavetable &VoiceChoir::buzzFor(double maxHz) const {
@@ -103,31 +117,20 @@ void VoiceChoir::sing(const Syllable &s) {
         return;
     n = std::min(n, bus.size() - at);
     const Wavetable &buzz = buzzFor(s.pitchHz * std::max(1.0, s.glide) * (1.0 + s.vibrato));
-    const std::vector<float> &breath = breathNoise();
     std::size_t attack = std::min(n, samplesOf(s.attack, rate_) + 1);
     std::size_t release = std::min(n - attack, samplesOf(s.release, rate_) + 1);
-    Glottis voice{buzz,
-                  breath,
-                  s.breath,
-                  s.pitchHz / rate_,
-                  (s.glide - 1.0) * s.pitchHz / rate_ / static_cast<double>(n),
-                  noise_.uniform(),
-                  static_cast<std::size_t>(noise_.next())};
-    if (s.vibrato > 0)
-        voice.wobbleBy(s.vibrato, noise_.uniform(), noise_.between(4.5, 7.0) / rate_);
-    auto next = [&voice] { return voice.next(); };
-    // Gated on over the attack, held, gated off over the release.
+    Glottis voice(buzz, s.pitchHz / rate_, (s.glide - 1.0) * s.pitchHz / rate_ / static_cast<double>(n), s.breath,
+                  noise_);
     float *out = bus.data() + at;
-    for (std::size_t i = 0; i < attack; ++i)
-        out[i] += static_cast<float>(s.level * smooth(static_cast<double>(i) / static_cast<double>(attack)) * next());
-    for (std::size_t i = attack; i < n - release; ++i)
-        out[i] += static_cast<float>(s.level * next());
-    for (std::size_t i = n - release; i < n; ++i)
-        out[i] +=
-            static_cast<float>(s.level * smooth(static_cast<double>(n - i) / static_cast<double>(release)) * next());
-    if (s.consonant > 0) {
-        std::size_t burst = samplesOf(0.035, rate_);
-        std::size_t from = at > burst / 2 ? at - burst / 2 : 0;
+    if (s.vibrato > 0) {
+        voice.wobbleBy(s.vibrato, noise_.between(4.5, 7.0) / rate_, noise_);
+        gated(out, n, attack, release, s.level, [&voice] { return voice.next<true>(); });
+    } else {
+        gated(out, n, attack, release, s.level, [&voice] { return voice.next<false>(); });
+    }
+    if (s.consonant > 0) { // at the full rate: hiss reaches higher than voice
+        std::size_t burst = samplesOf(0.035, 2 * rate_);
+        std::size_t onset = 2 * at, from = onset > burst / 2 ? onset - burst / 2 : 0;
         for (std::size_t i = 0; i < burst && from + i < consonants_.size(); ++i) {
             double t = static_cast<double>(i) / static_cast<double>(burst);
             consonants_[from + i] +=
@@ -137,9 +140,15 @@ void VoiceChoir::sing(const Syllable &s) {
 }
 
 std::vector<double> VoiceChoir::render() {
-    std::size_t n = consonants_.size();
+    std::vector<double> out(outSamples_, 0.0);
+    addTo(out, 1.0);
+    return out;
+}
+
+void VoiceChoir::addTo(std::vector<double> &out, double gain) {
+    std::size_t n = bus_[0].size();
     // Lanes: F1 and F2 of each vowel; then F3 and the fundamental's
-    // warmth, alike for all vowels. The consonants' hiss on its own.
+    // warmth, alike for all vowels.
     constexpr std::size_t kF3 = 2 * kVowels, kBody = kF3 + 1;
     FilterBank<12> bank;
     double jaw = 1.0 + 0.12 * effort_; // a shout opens the jaw: F1 higher
@@ -149,8 +158,7 @@ std::vector<double> VoiceChoir::render() {
     }
     bank.set(kF3, Biquad::bandPass(2500, 4.0, rate_), 0.2 + 0.25 * effort_);
     bank.set(kBody, Biquad::bandPass(230, 0.8, rate_), 0.3);
-    Filter hiss(Biquad::bandPass(3200, 1.5, rate_));
-    std::vector<double> half(n);
+    std::vector<float> half(n);
     std::array<float, 12> in{};
     for (std::size_t i = 0; i < n; ++i) {
         float all = 0;
@@ -159,20 +167,13 @@ std::vector<double> VoiceChoir::render() {
             all += bus_[v][i];
         }
         in[kF3] = in[kBody] = all;
-        half[i] = bank(in) + 0.5 * hiss(consonants_[i]);
+        half[i] = static_cast<float>(bank(in));
     }
-    // Up to the output rate: the samples between by cubic interpolation,
-    // which keeps the mirror images of the voices well down.
-    std::vector<double> out(outSamples_);
-    auto h = [&half](std::size_t k, std::ptrdiff_t d) {
-        auto j = static_cast<std::ptrdiff_t>(k) + d;
-        return j < 0 || j >= static_cast<std::ptrdiff_t>(half.size()) ? 0.0 : half[static_cast<std::size_t>(j)];
-    };
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        std::size_t k = i / 2;
-        out[i] = i % 2 == 0 ? half[k] : (9.0 * (h(k, 0) + h(k, 1)) - h(k, -1) - h(k, 2)) / 16.0;
-    }
-    return out;
+    addFromHalfRate(out, half, gain);
+    // The consonants' hiss, "t", "k" and "s".
+    Filter hiss(Biquad::bandPass(4500, 0.9, 2 * rate_));
+    for (std::size_t i = 0; i < out.size() && i < consonants_.size(); ++i)
+        out[i] += gain * 1.6 * hiss(consonants_[i]);
 }
 
 void talk(VoiceChoir &choir, Random &r, const Talker &who, double from, double to) {
@@ -203,10 +204,34 @@ void talk(VoiceChoir &choir, Random &r, const Talker &who, double from, double t
             s.attack = std::min(0.035, 0.3 * s.length);
             s.release = std::min(0.06, 0.4 * s.length);
             s.consonant = r.chance(0.5) ? r.between(0.1, 0.3) : 0.0;
+            s.vibrato = 0.004; // no voice holds its pitch dead still
             choir.sing(s);
             t += s.length + meanSyllable * r.between(0.05, 0.45);
         }
         t += bout * (1.0 - who.talkShare) / std::max(0.05, who.talkShare) * r.between(0.5, 1.5);
+    }
+}
+
+void shout(VoiceChoir &choir, Random &r, double at, double pitchHz, double level) {
+    static constexpr std::array<Vowel, 4> kCallVowels{Vowel::O, Vowel::A, Vowel::U, Vowel::E};
+    int syllables = 1 + r.below(3);
+    double t = at;
+    for (int k = 0; k < syllables; ++k) {
+        bool last = k + 1 == syllables;
+        Syllable s;
+        s.start = t;
+        s.length = last ? r.between(0.35, 0.6) : r.between(0.15, 0.25);
+        s.vowel = kCallVowels[static_cast<std::size_t>(r.below(static_cast<int>(kCallVowels.size())))];
+        s.pitchHz = pitchHz * std::exp2((last ? 2.0 : 0.0) / 12.0);
+        s.glide = std::exp2((last ? r.between(-5.0, -2.0) : 0.5) / 12.0);
+        s.level = level;
+        s.attack = 0.02;
+        s.release = last ? 0.12 : 0.04;
+        s.breath = 0.2;
+        s.consonant = 0.3;
+        s.vibrato = 0.012;
+        choir.sing(s);
+        t += s.length + 0.03;
     }
 }
 

@@ -39,6 +39,8 @@ class VoiceChoir {
     void sing(const Syllable &s);
     // Every syllable sung, through the formants, at the output rate.
     std::vector<double> render();
+    // The same added into `out` (of the output's length), times `gain`.
+    void addTo(std::vector<double> &out, double gain);
 
   private:
     const Wavetable &buzzFor(double maxHz) const;
@@ -50,7 +52,7 @@ class VoiceChoir {
     std::vector<Wavetable> buzz_; // fewer harmonics for higher voices
     std::vector<int> buzzHarmonics_;
     std::array<std::vector<float>, kVowels> bus_;
-    std::vector<float> consonants_;
+    std::vector<float> consonants_; // at the output rate
 };
 
 // A talker's habits for `talk`.
@@ -66,6 +68,10 @@ struct Talker {
 // One person talking from `from` to `to` seconds: bouts of syllables with
 // pauses between them.
 void talk(VoiceChoir &choir, Random &r, const Talker &who, double from, double to);
+
+// One person shouting a short call ("go!", "come on!") at `at` seconds:
+// raised, strained, falling at its end.
+void shout(VoiceChoir &choir, Random &r, double at, double pitchHz, double level);
 
 // A voice's pitch: men around 110 Hz, women around 210, as many of each.
 double voicePitch(Random &r, double raiseSemitones);
