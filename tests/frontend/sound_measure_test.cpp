@@ -69,8 +69,11 @@ TEST(Loudness, TheGatesLeaveOutSilenceAndPassagesFarUnderTheRest) {
     // fall by 3 LU.
     EXPECT_NEAR(sdl::integratedLoudness(joined(loud, sine(997, 0.1 / 31.6, 10)), kRate), alone, 0.1);
     EXPECT_LE(sdl::integratedLoudness(std::vector<double>(kRate, 0.0), kRate), -70.0);
-    // The loudest 3 s of a tone that steps up 10 dB.
-    EXPECT_NEAR(sdl::maxShortTermLoudness(joined(sine(997, 0.1, 5), sine(997, 0.316, 5)), kRate), -13.01, 0.1);
+    // Windows of 3 s every 1 s over a tone that steps up 10 dB.
+    std::vector<double> steps = sdl::windowPowers(joined(sine(997, 0.1, 5), sine(997, 0.316, 5)), kRate, 3, 1);
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_NEAR(sdl::loudnessOfPower(steps.front()), -23.01, 0.1);
+    EXPECT_NEAR(sdl::loudnessOfPower(steps.back()), -13.01, 0.1);
 }
 
 TEST(OctaveLevels, ToneInItsOwnOctaveAndNoiseRising3dBAnOctave) {

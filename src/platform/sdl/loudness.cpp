@@ -33,16 +33,6 @@ Biquad highPass(int rate) {
 
 std::array<Biquad, 2> kWeighting(int sampleRate) { return {shelf(sampleRate), highPass(sampleRate)}; }
 
-std::vector<double> kWeighted(std::span<const double> signal, int sampleRate) {
-    std::vector<double> s(signal.begin(), signal.end());
-    for (const Biquad &c : kWeighting(sampleRate)) {
-        Filter f(c);
-        for (double &v : s)
-            v = f(v);
-    }
-    return s;
-}
-
 std::vector<double> windowPowers(std::span<const double> signal, int sampleRate, double windowSeconds,
                                  double hopSeconds) {
     // Squares summed per hop as the filter runs; a window is a run of
@@ -102,14 +92,6 @@ double integratedLoudness(std::span<const double> signal, int sampleRate) {
     if (absolute <= 0)
         return kSilence;
     return loudnessOfPower(meanAbove(loudnessOfPower(absolute) - 10.0));
-}
-
-double maxShortTermLoudness(std::span<const double> signal, int sampleRate) {
-    std::vector<double> windows = windowPowers(signal, sampleRate, 3.0, 0.1);
-    double most = 0;
-    for (double p : windows)
-        most = std::max(most, p);
-    return std::max(kSilence, loudnessOfPower(most));
 }
 
 } // namespace rinkside::sdl

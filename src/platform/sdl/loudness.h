@@ -17,9 +17,6 @@ namespace rinkside::sdl {
 // high-pass.
 std::array<Biquad, 2> kWeighting(int sampleRate);
 
-// A signal through the K-weighting filter.
-std::vector<double> kWeighted(std::span<const double> signal, int sampleRate);
-
 // Mean square of the K-weighted signal over windows of `windowSeconds`
 // (a whole number of hops), one every `hopSeconds`; a signal shorter than
 // one window gives one window over all of it.
@@ -28,9 +25,6 @@ std::vector<double> windowPowers(std::span<const double> signal, int sampleRate,
 
 // Integrated loudness in LUFS; -70 or less stands for silence.
 double integratedLoudness(std::span<const double> signal, int sampleRate);
-
-// The loudest 3 s window (short-term loudness) in LUFS.
-double maxShortTermLoudness(std::span<const double> signal, int sampleRate);
 
 // LUFS of a mean square of the K-weighted signal.
 double loudnessOfPower(double meanSquare);
