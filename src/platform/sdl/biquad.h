@@ -50,39 +50,52 @@ class Filter {
 };
 
 // N sections side by side, each on its own input, their outputs summed:
-// single precision in arrays the compiler turns into vector operations.
+// single precision, four lanes at a time, which the compiler turns into
+// vector operations.
 template <std::size_t N> class FilterBank {
     static_assert(N % 4 == 0);
 
   public:
     // Lane `lane` filters with `c`, its output scaled by `gain`.
     void set(std::size_t lane, const Biquad &c, double gain) {
-        b0_[lane] = static_cast<float>(gain * c.b0);
-        b1_[lane] = static_cast<float>(gain * c.b1);
-        b2_[lane] = static_cast<float>(gain * c.b2);
-        a1_[lane] = static_cast<float>(c.a1);
-        a2_[lane] = static_cast<float>(c.a2);
+        Lanes &g = groups_[lane / 4];
+        std::size_t k = lane % 4;
+        g.b0[k] = static_cast<float>(gain * c.b0);
+        g.b1[k] = static_cast<float>(gain * c.b1);
+        g.b2[k] = static_cast<float>(gain * c.b2);
+        g.a1[k] = static_cast<float>(c.a1);
+        g.a2[k] = static_cast<float>(c.a2);
     }
-    float operator()(const std::array<float, N> &in) {
-        std::array<float, N> y;
-        for (std::size_t k = 0; k < N; ++k) {
-            y[k] = b0_[k] * in[k] + b1_[k] * x1_[k] + b2_[k] * x2_[k] - a1_[k] * y1_[k] - a2_[k] * y2_[k];
-            x2_[k] = x1_[k];
-            x1_[k] = in[k];
-            y2_[k] = y1_[k];
-            y1_[k] = y[k];
+    // Adds the summed outputs for `n` samples into `out`; the input of
+    // sample i, lane k is in[i * N + k].
+    void run(const float *in, std::size_t n, float *out) {
+        for (Lanes &g : groups_) {
+            const std::size_t first = static_cast<std::size_t>(&g - groups_.data()) * 4;
+            std::array<float, 4> x1 = g.x1, x2 = g.x2, y1 = g.y1, y2 = g.y2;
+            for (std::size_t i = 0; i < n; ++i) {
+                std::array<float, 4> x, y;
+                for (std::size_t k = 0; k < 4; ++k) {
+                    x[k] = in[i * N + first + k];
+                    y[k] = g.b0[k] * x[k] + g.b1[k] * x1[k] + g.b2[k] * x2[k] - g.a1[k] * y1[k] - g.a2[k] * y2[k];
+                }
+                x2 = x1;
+                x1 = x;
+                y2 = y1;
+                y1 = y;
+                out[i] += (y[0] + y[1]) + (y[2] + y[3]);
+            }
+            g.x1 = x1;
+            g.x2 = x2;
+            g.y1 = y1;
+            g.y2 = y2;
         }
-        // Summed in groups of four, not one long chain.
-        std::array<float, 4> part{};
-        for (std::size_t k = 0; k < N; k += 4)
-            for (std::size_t j = 0; j < 4; ++j)
-                part[j] += y[k + j];
-        return (part[0] + part[1]) + (part[2] + part[3]);
     }
 
   private:
-    alignas(16) std::array<float, N> b0_{}, b1_{}, b2_{}, a1_{}, a2_{};
-    alignas(16) std::array<float, N> x1_{}, x2_{}, y1_{}, y2_{};
+    struct Lanes {
+        alignas(16) std::array<float, 4> b0{}, b1{}, b2{}, a1{}, a2{}, x1{}, x2{}, y1{}, y2{};
+    };
+    std::array<Lanes, N / 4> groups_;
 };
 
 } // namespace rinkside::sdl

@@ -210,10 +210,10 @@ std::vector<double> crowdBed(int variant, int rate) {
     // The far side, dark enough to be made at half the rate.
     DistantRoar roar(seedOf(bed, 4), rate / 2);
     Drift roarLevel(seedOf(bed, 6), rate / 2, 2.0);
-    std::vector<float> far(n / 2 + 2);
-    for (float &v : far)
-        v = static_cast<float>(roarLevel() * roar());
-    addFromHalfRate(s, far, mood.roar);
+    HalfRateAdder far(s, mood.roar);
+    for (std::size_t k = 0; k < n / 2 + 1; ++k)
+        far.push(roarLevel() * roar());
+    far.finish();
     addHall(s, rate, 1.8, 2500, 0.35);
     fadeEdges(s, rate, 0.6, 1.5);
     return s;

@@ -89,29 +89,14 @@ double Reverb::operator()(double x) {
     return y;
 }
 
-void addFromHalfRate(std::vector<double> &out, const std::vector<float> &half, double gain) {
-    auto h = [&half](std::size_t k, std::ptrdiff_t d) -> double {
-        auto j = static_cast<std::ptrdiff_t>(k) + d;
-        return j < 0 || j >= static_cast<std::ptrdiff_t>(half.size()) ? 0.0 : half[static_cast<std::size_t>(j)];
-    };
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        std::size_t k = i / 2;
-        out[i] += gain * (i % 2 == 0 ? h(k, 0) : (9.0 * (h(k, 0) + h(k, 1)) - h(k, -1) - h(k, 2)) / 16.0);
-    }
-}
-
 void addHall(std::vector<double> &s, int rate, double decaySeconds, double dampingHz, double wet) {
+    // The hall hears each pair of samples as one; its answer is written
+    // behind the pair being read, so what it hears is still dry.
     Reverb hall(rate / 2, decaySeconds, dampingHz);
-    std::vector<float> tail((s.size() + 1) / 2 + 1, 0.0f);
-    for (std::size_t k = 0; k + 1 < tail.size(); ++k)
-        tail[k + 1] = static_cast<float>(hall(0.5 * (s[2 * k] + (2 * k + 1 < s.size() ? s[2 * k + 1] : 0.0))));
-    // tail[k + 1] answers the pair at 2k, 2k + 1: back to the full rate
-    // by straight lines between the pairs' centres.
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        std::size_t k = i / 2;
-        double w = i % 2 == 0 ? 0.75 * tail[k] + 0.25 * tail[k + 1] : 0.25 * tail[k] + 0.75 * tail[k + 1];
-        s[i] += wet * w;
-    }
+    HalfRateAdder tail(s, wet);
+    for (std::size_t k = 0; 2 * k + 1 < s.size(); ++k)
+        tail.push(hall(0.5 * (s[2 * k] + s[2 * k + 1])));
+    tail.finish();
 }
 
 void fadeEdges(std::vector<double> &s, int rate, double inSeconds, double outSeconds) {

@@ -4,6 +4,7 @@
 // tables built once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -94,11 +95,39 @@ class Reverb {
     double damping_;
 };
 
-// Adds a signal made at half the rate (every other sample) into `out` at
-// the full rate, times `gain`: the samples between by cubic interpolation,
+// Adds a signal made at half the rate into a full-rate buffer as it comes:
+// every other sample as it is, the ones between by cubic interpolation,
 // which keeps the mirror images well down. For sounds with nothing above a
 // quarter of the rate.
-void addFromHalfRate(std::vector<double> &out, const std::vector<float> &half, double gain);
+class HalfRateAdder {
+  public:
+    HalfRateAdder(std::vector<double> &out, double gain) : out_(out), gain_(gain) {}
+    // The next sample at half the rate. With sample j in, the pair at
+    // half-rate sample j - 2 has all four neighbours it needs.
+    void push(double x) {
+        h_ = {h_[1], h_[2], h_[3], x};
+        if (++pushed_ < 3)
+            return;
+        std::size_t at = 2 * (pushed_ - 3);
+        if (at + 1 < out_.size()) {
+            out_[at] += gain_ * h_[1];
+            out_[at + 1] += gain_ * (9.0 * (h_[1] + h_[2]) - h_[0] - h_[3]) * (1.0 / 16.0);
+        } else if (at < out_.size()) {
+            out_[at] += gain_ * h_[1];
+        }
+    }
+    // Writes what is still held back, as if silence followed.
+    void finish() {
+        push(0.0);
+        push(0.0);
+    }
+
+  private:
+    std::vector<double> &out_;
+    double gain_;
+    std::array<double, 4> h_{}; // the last four half-rate samples
+    std::size_t pushed_ = 0;
+};
 
 // Adds the hall's reverberation of `s` to it, `wet` times as loud. The
 // hall runs at half the rate: its sound is dark anyway.

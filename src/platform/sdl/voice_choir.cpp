@@ -26,10 +26,11 @@ constexpr std::array<int, 6> kHarmonics{8, 12, 18, 26, 38, 54};
 
 // Three seconds of white noise (a power of two of samples), read from a
 // random place for each syllable's breath: cheaper than a draw per sample.
+constexpr std::size_t kNoiseSamples = 1u << 16;
 const std::vector<float> &breathNoise() {
     static const std::vector<float> noise = [] {
         Random r(0xB4EA7ull);
-        std::vector<float> n(1u << 16);
+        std::vector<float> n(kNoiseSamples);
         for (float &v : n)
             v = static_cast<float>(r.bipolar());
         return n;
@@ -38,50 +39,88 @@ const std::vector<float> &breathNoise() {
 }
 
 // One syllable's sound source: the buzz at a pitch gliding by `stepChange`
-// cycles a sample, perhaps wobbling, and breath noise.
+// cycles a sample, perhaps wobbling, and breath noise. The pitch is worked
+// out anew every 16 samples, a third of a millisecond or so at the voices'
+// rate; in between the phase moves on by whole fractions of a cycle.
 class Glottis {
   public:
     Glottis(const Wavetable &buzz, double step, double stepChange, double breath, Random &r)
-        : buzz_(buzz), step_(step), stepChange_(stepChange), breath_(breath), phase_(r.uniform()),
-          noiseAt_(static_cast<std::size_t>(r.next())) {}
+        : buzz_(&buzz), step_(step), stepChange_(stepChange), breath_(static_cast<float>(breath)),
+          phase_(static_cast<std::uint32_t>(r.next())), noiseAt_(static_cast<std::size_t>(r.next())) {}
     void wobbleBy(double depth, double cycles, Random &r) {
         vibrato_ = depth;
-        wobbleStep_ = cycles;
+        wobbleStep_ = cycles * kEvery;
         wobble_ = Phase(r.uniform());
     }
-    template <bool kWobbles> double next() {
-        double advance = step_;
-        if constexpr (kWobbles)
-            advance *= 1.0 + vibrato_ * sine_.at(wobble_.advance(wobbleStep_));
-        step_ += stepChange_;
-        return buzz_.at(phase_.advance(advance)) + breath_ * noise_[noiseAt_++ & (noise_.size() - 1)];
+    float next() {
+        if (untilPitch_-- == 0)
+            repitch();
+        phase_ += advance_;
+        return static_cast<float>(buzz_->at(phase_)) + breath_ * noise_[noiseAt_++ & kNoiseMask];
     }
 
   private:
-    const Wavetable &buzz_;
-    const Wavetable &sine_ = Wavetable::sine();
-    const std::vector<float> &noise_ = breathNoise();
-    double step_, stepChange_, breath_;
-    Phase phase_;
+    static constexpr int kEvery = 16;
+    static constexpr std::size_t kNoiseMask = kNoiseSamples - 1;
+
+    void repitch() {
+        untilPitch_ = kEvery - 1;
+        double cycles = step_;
+        if (vibrato_ > 0)
+            cycles *= 1.0 + vibrato_ * Wavetable::sine().at(wobble_.advance(wobbleStep_));
+        advance_ = static_cast<std::uint32_t>(cycles * 4294967296.0);
+        step_ += stepChange_ * kEvery;
+    }
+
+    const Wavetable *buzz_;
+    const float *noise_ = breathNoise().data();
+    double step_, stepChange_;
+    float breath_;
+    std::uint32_t phase_, advance_ = 0;
     std::size_t noiseAt_;
+    int untilPitch_ = 0;
     double vibrato_ = 0, wobbleStep_ = 0;
     Phase wobble_;
 };
 
-// Adds `n` samples of `source` into `out`, gated on over the attack, held,
-// gated off over the release.
-template <class Source>
-void gated(float *out, std::size_t n, std::size_t attack, std::size_t release, double level, Source source) {
-    for (std::size_t i = 0; i < attack; ++i)
-        out[i] += static_cast<float>(level * smooth(static_cast<double>(i) / static_cast<double>(attack)) * source());
-    for (std::size_t i = attack; i < n - release; ++i)
-        out[i] += static_cast<float>(level * source());
-    for (std::size_t i = n - release; i < n; ++i)
-        out[i] +=
-            static_cast<float>(level * smooth(static_cast<double>(n - i) / static_cast<double>(release)) * source());
-}
+// How many half-rate samples a block holds: the buses of a block stay in
+// the processor's cache.
+constexpr std::size_t kBlock = 2048;
+// A consonant's burst, at the output rate, is centred on its vowel's onset.
+constexpr double kBurstSeconds = 0.035;
 
 } // namespace
+
+// A syllable being sung: its source, where it is and how far it got.
+struct VoiceChoir::Voice {
+    Glottis source;
+    std::size_t at, length, attack, release; // half-rate samples
+    std::size_t burstAt, burst;              // output-rate samples
+    Vowel vowel;
+    double level, consonant;
+
+    std::size_t end() const { return std::max(at + length, (burstAt + burst + 1) / 2); }
+
+    // Adds the samples [from, to) of the whole choir's time that are this
+    // syllable's into `bus`, which starts at `busAt`: gated on over the
+    // attack, held, gated off over the release.
+    void sing(float *bus, std::size_t busAt, std::size_t from, std::size_t to) {
+        const auto gain = static_cast<float>(level);
+        const std::size_t hold = at + attack, fall = at + length - release;
+        Glottis g = source; // a copy the compiler can keep in registers
+        std::size_t t = std::max(from, at);
+        for (const std::size_t end = std::min(to, hold); t < end; ++t)
+            bus[t - busAt] +=
+                gain * static_cast<float>(smooth(static_cast<double>(t - at) / static_cast<double>(attack))) * g.next();
+        for (const std::size_t end = std::min(to, fall); t < end; ++t)
+            bus[t - busAt] += gain * g.next();
+        for (const std::size_t end = std::min(to, at + length); t < end; ++t)
+            bus[t - busAt] +=
+                gain * static_cast<float>(smooth(static_cast<double>(at + length - t) / static_cast<double>(release))) *
+                g.next();
+        source = g;
+    }
+};
 
 VoiceChoir::VoiceChoir(int rate, double seconds, std::uint64_t seed, double effort)
     : rate_(rate / 2), outSamples_(samplesOf(seconds, rate)), effort_(effort), noise_(seed) {
@@ -94,10 +133,6 @@ VoiceChoir::VoiceChoir(int rate, double seconds, std::uint64_t seed, double effo
         buzz_.emplace_back(amps);
         buzzHarmonics_.push_back(harmonics);
     }
-    std::size_t n = outSamples_ / 2 + 2;
-    for (auto &b : bus_)
-        b.assign(n, 0.0f);
-    consonants_.assign(outSamples_, 0.0f);
 }
 
 const Wavetable &VoiceChoir::buzzFor(double maxHz) const {
@@ -109,34 +144,18 @@ const Wavetable &VoiceChoir::buzzFor(double maxHz) const {
     return buzz_[best];
 }
 
-void VoiceChoir::sing(const Syllable &s) {
-    std::vector<float> &bus = bus_[static_cast<std::size_t>(s.vowel)];
-    std::size_t at = samplesOf(s.start, rate_);
-    std::size_t n = samplesOf(s.length, rate_);
-    if (at >= bus.size() || n == 0)
-        return;
-    n = std::min(n, bus.size() - at);
-    const Wavetable &buzz = buzzFor(s.pitchHz * std::max(1.0, s.glide) * (1.0 + s.vibrato));
+VoiceChoir::Voice VoiceChoir::start(const Syllable &s) {
+    std::size_t at = samplesOf(s.start, rate_), n = std::max<std::size_t>(1, samplesOf(s.length, rate_));
     std::size_t attack = std::min(n, samplesOf(s.attack, rate_) + 1);
     std::size_t release = std::min(n - attack, samplesOf(s.release, rate_) + 1);
-    Glottis voice(buzz, s.pitchHz / rate_, (s.glide - 1.0) * s.pitchHz / rate_ / static_cast<double>(n), s.breath,
-                  noise_);
-    float *out = bus.data() + at;
-    if (s.vibrato > 0) {
-        voice.wobbleBy(s.vibrato, noise_.between(4.5, 7.0) / rate_, noise_);
-        gated(out, n, attack, release, s.level, [&voice] { return voice.next<true>(); });
-    } else {
-        gated(out, n, attack, release, s.level, [&voice] { return voice.next<false>(); });
-    }
-    if (s.consonant > 0) { // at the full rate: hiss reaches higher than voice
-        std::size_t burst = samplesOf(0.035, 2 * rate_);
-        std::size_t onset = 2 * at, from = onset > burst / 2 ? onset - burst / 2 : 0;
-        for (std::size_t i = 0; i < burst && from + i < consonants_.size(); ++i) {
-            double t = static_cast<double>(i) / static_cast<double>(burst);
-            consonants_[from + i] +=
-                static_cast<float>(s.consonant * s.level * smooth(t * 4.0) * (1.0 - t) * noise_.bipolar());
-        }
-    }
+    const Wavetable &buzz = buzzFor(s.pitchHz * std::max(1.0, s.glide) * (1.0 + s.vibrato));
+    Glottis source(buzz, s.pitchHz / rate_, (s.glide - 1.0) * s.pitchHz / rate_ / static_cast<double>(n), s.breath,
+                   noise_);
+    if (s.vibrato > 0)
+        source.wobbleBy(s.vibrato, noise_.between(4.5, 7.0) / rate_, noise_);
+    std::size_t burst = s.consonant > 0 ? samplesOf(kBurstSeconds, 2 * rate_) : 0;
+    std::size_t burstAt = 2 * at > burst / 2 ? 2 * at - burst / 2 : 0;
+    return {source, at, n, attack, release, burstAt, burst, s.vowel, s.level, s.consonant};
 }
 
 std::vector<double> VoiceChoir::render() {
@@ -146,11 +165,12 @@ std::vector<double> VoiceChoir::render() {
 }
 
 void VoiceChoir::addTo(std::vector<double> &out, double gain) {
-    std::size_t n = bus_[0].size();
+    std::stable_sort(syllables_.begin(), syllables_.end(),
+                     [](const Syllable &a, const Syllable &b) { return a.start < b.start; });
     // Lanes: F1 and F2 of each vowel; then F3 and the fundamental's
     // warmth, alike for all vowels.
-    constexpr std::size_t kF3 = 2 * kVowels, kBody = kF3 + 1;
-    FilterBank<12> bank;
+    constexpr std::size_t kF3 = 2 * kVowels, kBody = kF3 + 1, kLanes = 12;
+    FilterBank<kLanes> bank;
     double jaw = 1.0 + 0.12 * effort_; // a shout opens the jaw: F1 higher
     for (std::size_t v = 0; v < kVowels; ++v) {
         bank.set(v, Biquad::bandPass(kFormants[v].f1 * jaw, 6.0, rate_), 1.0);
@@ -158,22 +178,52 @@ void VoiceChoir::addTo(std::vector<double> &out, double gain) {
     }
     bank.set(kF3, Biquad::bandPass(2500, 4.0, rate_), 0.2 + 0.25 * effort_);
     bank.set(kBody, Biquad::bandPass(230, 0.8, rate_), 0.3);
-    std::vector<float> half(n);
-    std::array<float, 12> in{};
-    for (std::size_t i = 0; i < n; ++i) {
-        float all = 0;
-        for (std::size_t v = 0; v < kVowels; ++v) {
-            in[v] = in[kVowels + v] = bus_[v][i];
-            all += bus_[v][i];
-        }
-        in[kF3] = in[kBody] = all;
-        half[i] = static_cast<float>(bank(in));
-    }
-    addFromHalfRate(out, half, gain);
-    // The consonants' hiss, "t", "k" and "s".
+    // The consonants' hiss, "t", "k" and "s", at the output rate: it
+    // reaches higher than voice.
     Filter hiss(Biquad::bandPass(4500, 0.9, 2 * rate_));
-    for (std::size_t i = 0; i < out.size() && i < consonants_.size(); ++i)
-        out[i] += gain * 1.6 * hiss(consonants_[i]);
+    HalfRateAdder up(out, gain);
+
+    const std::size_t n = outSamples_ / 2 + 1;
+    std::array<std::vector<float>, kVowels> bus;
+    for (auto &b : bus)
+        b.resize(kBlock);
+    std::vector<float> consonants(2 * kBlock);
+    std::vector<Voice> singing;
+    std::size_t next = 0;
+    std::vector<float> in(kBlock * kLanes, 0.0f), voiced(kBlock);
+    for (std::size_t from = 0; from < n; from += kBlock) {
+        const std::size_t to = std::min(n, from + kBlock);
+        for (auto &b : bus)
+            std::fill(b.begin(), b.end(), 0.0f);
+        std::fill(consonants.begin(), consonants.end(), 0.0f);
+        // Syllables begin (their consonant a little before them) and end.
+        while (next < syllables_.size() && samplesOf(syllables_[next].start - kBurstSeconds, rate_) < to)
+            singing.push_back(start(syllables_[next++]));
+        for (Voice &v : singing) {
+            v.sing(bus[static_cast<std::size_t>(v.vowel)].data(), from, from, to);
+            for (std::size_t t = std::max(2 * from, v.burstAt); t < std::min(2 * to, v.burstAt + v.burst); ++t) {
+                double u = static_cast<double>(t - v.burstAt) / static_cast<double>(v.burst);
+                consonants[t - 2 * from] +=
+                    static_cast<float>(v.consonant * v.level * smooth(u * 4.0) * (1.0 - u) * noise_.bipolar());
+            }
+        }
+        std::erase_if(singing, [to](const Voice &v) { return v.end() <= to; });
+        for (std::size_t i = 0; i < to - from; ++i) {
+            float *lanes = &in[i * kLanes], all = 0;
+            for (std::size_t v = 0; v < kVowels; ++v) {
+                lanes[v] = lanes[kVowels + v] = bus[v][i];
+                all += bus[v][i];
+            }
+            lanes[kF3] = lanes[kBody] = all;
+        }
+        std::fill(voiced.begin(), voiced.end(), 0.0f);
+        bank.run(in.data(), to - from, voiced.data());
+        for (std::size_t i = 0; i < to - from; ++i)
+            up.push(voiced[i]);
+        for (std::size_t t = 2 * from; t < std::min(2 * to, out.size()); ++t)
+            out[t] += gain * 1.6 * hiss(consonants[t - 2 * from]);
+    }
+    up.finish();
 }
 
 void talk(VoiceChoir &choir, Random &r, const Talker &who, double from, double to) {

@@ -2,11 +2,10 @@
 // little breath) gated smoothly on and off; all syllables of one vowel
 // share that vowel's formant filters, so a crowd of voices costs a few
 // filters, not a few per voice. Voices are made at half the output rate
-// (nothing of a crowd's voice lies above a quarter of it) and
-// interpolated up.
+// (nothing of a crowd's voice lies above a quarter of it), a short block
+// at a time, and interpolated up.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,14 +35,17 @@ class VoiceChoir {
     // rate is the output's.
     VoiceChoir(int rate, double seconds, std::uint64_t seed, double effort);
 
-    void sing(const Syllable &s);
+    // Notes a syllable; the choir sings them all when rendered.
+    void sing(const Syllable &s) { syllables_.push_back(s); }
     // Every syllable sung, through the formants, at the output rate.
     std::vector<double> render();
     // The same added into `out` (of the output's length), times `gain`.
     void addTo(std::vector<double> &out, double gain);
 
   private:
+    struct Voice;
     const Wavetable &buzzFor(double maxHz) const;
+    Voice start(const Syllable &s);
 
     int rate_; // half the output's
     std::size_t outSamples_;
@@ -51,8 +53,7 @@ class VoiceChoir {
     Random noise_;
     std::vector<Wavetable> buzz_; // fewer harmonics for higher voices
     std::vector<int> buzzHarmonics_;
-    std::array<std::vector<float>, kVowels> bus_;
-    std::vector<float> consonants_; // at the output rate
+    std::vector<Syllable> syllables_;
 };
 
 // A talker's habits for `talk`.
