@@ -87,7 +87,7 @@ void clapping(std::vector<double> &s, Random &r, double level, int rate) {
 }
 
 // "Grol-lers!": many voices on two notes, two beats a call.
-void chanting(VoiceChoir &choir, Random &r, double seconds) {
+void chanting(VoiceChoir &choir, Random &r) {
     struct Call {
         double beat, beats;
         Vowel vowel;
@@ -97,7 +97,7 @@ void chanting(VoiceChoir &choir, Random &r, double seconds) {
     std::vector<double> pitches;
     for (int v = 0; v < 16; ++v)
         pitches.push_back(r.chance(0.6) ? r.between(140, 160) : r.between(280, 320));
-    for (double t = r.between(0.5, 2.0); t < seconds - 4.0; t += r.between(2.0, 5.0)) {
+    for (double t = r.between(0.5, 2.0); t < kBedSeconds - 4.0; t += r.between(2.0, 5.0)) {
         double beat = r.between(0.4, 0.46);
         int repeats = 4 + r.below(5);
         for (int k = 0; k < repeats; ++k) {
@@ -173,7 +173,7 @@ void addStands(std::vector<double> &s, Together what, double level, std::uint64_
     }
     VoiceChoir shouts(rate, kBedSeconds, seedOf(seed, 2), 0.8);
     if (what == Together::Chanting)
-        chanting(shouts, r, kBedSeconds);
+        chanting(shouts, r);
     else
         drumming(s, level, shouts, r, rate);
     shouts.addTo(s, level);

@@ -37,7 +37,7 @@ class VoiceChoir {
 
     // Notes a syllable; the choir sings them all when rendered.
     void sing(const Syllable &s) { syllables_.push_back(s); }
-    // Every syllable sung, through the formants, at the output rate.
+    // Every syllable sung, through the formants, at the output rate; once.
     std::vector<double> render();
     // The same added into `out` (of the output's length), times `gain`.
     void addTo(std::vector<double> &out, double gain);
