@@ -98,6 +98,21 @@ TEST(GameSounds, EveryCrowdIsColouredLikeVoices) {
     }
 }
 
+// A lasting offset wastes headroom and thumps small speakers when a sound
+// starts or stops: no half second of any sound sits off zero.
+TEST(GameSounds, NoSoundSitsOffZero) {
+    for (const std::string &name : sdl::soundNames()) {
+        const std::vector<double> &s = sounds().signal.at(name);
+        std::size_t window = kRate / 2;
+        for (std::size_t at = 0; at + window <= s.size(); at += window / 2) {
+            double mean = std::accumulate(s.begin() + static_cast<std::ptrdiff_t>(at),
+                                          s.begin() + static_cast<std::ptrdiff_t>(at + window), 0.0) /
+                          static_cast<double>(window);
+            EXPECT_LT(std::abs(mean), 0.005) << name << " at " << static_cast<double>(at) / kRate << " s";
+        }
+    }
+}
+
 TEST(GameSounds, NoSoundReachesFullScaleOrClicks) {
     for (const std::string &name : sdl::soundNames()) {
         const std::vector<std::int16_t> &pcm = sounds().pcm.at(name);

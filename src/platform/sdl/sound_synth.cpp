@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/sdl/biquad.h"
 #include "platform/sdl/loudness.h"
 #include "platform/sdl/peak_limit.h"
 #include "platform/sdl/sound_parts.h"
@@ -58,6 +59,11 @@ std::vector<std::int16_t> synthesizeSound(const std::string &name, int rate) {
         if (name != r.name)
             continue;
         std::vector<double> s = r.make(rate);
+        // Below hearing, nothing is kept: a lasting offset (a driven horn
+        // leans to one side) only costs headroom and thumps small speakers.
+        Filter subsonic(Biquad::highPass(20.0, 0.7071, rate));
+        for (double &v : s)
+            v = subsonic(v);
         double gain = std::pow(10.0, (r.lufs - integratedLoudness(s, rate)) / 20.0);
         for (double &v : s)
             v *= gain;
