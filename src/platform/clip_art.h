@@ -27,7 +27,9 @@ struct SpriteTrack {
 
 struct ClipArt {
     std::string className;
-    int w = 0; // the clip's box, for overlap tests and layout checks
+    int x = 0; // the clip's box, relative to the clip's place: where the
+    int y = 0; // sprites' keyframes start from
+    int w = 0; // its size, for overlap tests and layout checks
     int h = 0;
     std::vector<SpriteTrack> tracks; // drawn in order, later on top
 };
@@ -35,7 +37,8 @@ struct ClipArt {
 // Registers (or replaces) the look of a clip class.
 void registerClipArt(ClipArt art);
 // nullptr when the class has no registered look; the front-end then draws
-// assets/art/<className>.svg over the clip's box.
+// assets/art/<className>.svg over the clip's box. A picture of a layout
+// whose artwork names a registered look shows the look's first frame.
 const ClipArt *findClipArt(const std::string &className);
 std::vector<std::string> clipArtClasses();
 

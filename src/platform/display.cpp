@@ -60,6 +60,23 @@ bool Display::hasButton(const std::string &name) const {
     return c != nullptr && c->design.kind == ControlKind::Button;
 }
 
+bool Display::drawn(const Control &c) const {
+    if (c.alpha <= 0)
+        return false;
+    if (!c.design.shownWith.empty() && !showsObject(c.design.shownWith))
+        return false;
+    return std::none_of(c.design.hiddenBy.begin(), c.design.hiddenBy.end(),
+                        [this](const std::string &cls) { return showsObject(cls); });
+}
+
+ArtShown artShown(const Control &c) {
+    if (c.tint)
+        for (const TintArt &t : c.design.tintArts)
+            if (t.tint == *c.tint)
+                return {t.art, std::nullopt};
+    return {c.design.art, c.tint};
+}
+
 void Display::setText(const std::string &name, const std::string &text) {
     if (Control *c = findMutable(name)) {
         c->text = text;
@@ -141,6 +158,11 @@ void Display::stopClip(ObjectId id) {
 std::size_t Display::playingClipCount() const {
     return static_cast<std::size_t>(
         std::count_if(objects_.begin(), objects_.end(), [](const RuntimeObject &o) { return o.playing; }));
+}
+
+bool Display::showsObject(const std::string &className) const {
+    return std::any_of(objects_.begin(), objects_.end(),
+                       [&](const RuntimeObject &o) { return o.className == className && o.alpha > 0; });
 }
 
 void Display::advanceClips() {

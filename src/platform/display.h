@@ -38,6 +38,15 @@ struct Control {
     bool moved = false;
 };
 
+// The artwork a control shows now and the tint it is drawn with: its
+// design's artwork for its tint, uncoloured, or else its design's artwork
+// coloured by the tint.
+struct ArtShown {
+    std::string art;
+    std::optional<std::uint32_t> tint;
+};
+ArtShown artShown(const Control &c);
+
 // A picture or clip added at run time, on top of the screen's controls.
 struct RuntimeObject {
     ObjectId id = kNoObject;
@@ -65,6 +74,9 @@ class Display {
     const Control *find(const std::string &name) const;
     bool has(const std::string &name) const { return find(name) != nullptr; }
     bool hasButton(const std::string &name) const;
+    // Whether a control of the screen on show is drawn now: visible, and
+    // its design's shownWith and hiddenBy met by the run-time objects.
+    bool drawn(const Control &c) const;
 
     // Writes go to the control of that name on the screen on show; a name
     // the screen does not carry takes nothing.
@@ -89,6 +101,8 @@ class Display {
     // The clip shows no later frame and runs no hook again.
     void stopClip(ObjectId id);
     std::size_t playingClipCount() const;
+    // Whether a run-time object of the class is on show and visible.
+    bool showsObject(const std::string &className) const;
 
     // One display-frame tick: every playing clip that was on show before the
     // tick advances one frame and runs that frame's hook. A clip added during

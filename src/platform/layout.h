@@ -4,6 +4,7 @@
 // front-end draws them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ enum class ControlKind {
 
 enum class TextAlign { Left, Center, Right };
 
+// The artwork a control shows while a routine has given it this tint, drawn
+// as it is instead of the design's artwork coloured by the tint.
+struct TintArt {
+    std::uint32_t tint = 0;
+    std::string art;
+};
+
 struct ControlSpec {
     std::string name;
     ControlKind kind = ControlKind::Text;
@@ -38,6 +46,11 @@ struct ControlSpec {
     bool wrap = false;             // long texts wrap inside the box
     unsigned int color = 0xFFFFFF; // text colour
     double alpha = 1.0;            // start opacity
+    std::vector<TintArt> tintArts; // artwork chosen by the tint a routine set
+    // Drawn only while a run-time picture or clip of this class is on show
+    // ("": always), and never while one of a class in hiddenBy is.
+    std::string shownWith;
+    std::vector<std::string> hiddenBy;
 };
 
 struct ScreenLayout {

@@ -16,9 +16,13 @@ std::set<std::string> artNames(const std::vector<const platform::ScreenLayout *>
     for (const platform::ScreenLayout *l : layouts) {
         if (!l->background.empty())
             names.insert(l->background);
-        for (const platform::ControlSpec &c : l->controls)
-            if (!c.art.empty())
+        for (const platform::ControlSpec &c : l->controls) {
+            // A registered look is drawn from its sprites, listed below.
+            if (!c.art.empty() && platform::findClipArt(c.art) == nullptr)
                 names.insert(c.art);
+            for (const platform::TintArt &t : c.tintArts)
+                names.insert(t.art);
+        }
     }
     for (const std::string &cls : platform::clipArtClasses())
         if (const platform::ClipArt *clip = platform::findClipArt(cls))

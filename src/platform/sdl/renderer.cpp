@@ -273,10 +273,11 @@ void Renderer::drawControl(const platform::Control &c) {
     if (c.alpha <= 0)
         return;
     const platform::Rect &r = c.rect;
+    const platform::ArtShown shown = platform::artShown(c);
     switch (design.kind) {
     case ControlKind::Button: {
-        if (!design.art.empty()) {
-            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (!shown.art.empty()) {
+            drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
         } else {
             fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x2A5DA8), c.alpha);
         }
@@ -285,23 +286,25 @@ void Renderer::drawControl(const platform::Control &c) {
     }
     case ControlKind::Text: {
         std::uint32_t color = design.color;
-        if (!design.art.empty())
-            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (!shown.art.empty())
+            drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
         else if (c.tint)
             color = *c.tint;
         drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, color, c.alpha, false);
         break;
     }
     case ControlKind::Picture:
-        if (!design.art.empty())
-            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (const platform::ClipArt *look = platform::findClipArt(shown.art))
+            drawLook(*look, r.x, r.y, 1, c.alpha, shown.tint);
+        else if (!shown.art.empty())
+            drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
         else if (c.tint)
             fillRect(toPixels(r.x, r.y, r.w, r.h), *c.tint, c.alpha);
         drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
         break;
     case ControlKind::Panel:
-        if (!design.art.empty()) {
-            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (!shown.art.empty()) {
+            drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
         } else {
             fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x0B1B33), 0.75 * c.alpha);
         }
@@ -317,11 +320,16 @@ void Renderer::drawObject(const platform::RuntimeObject &o) {
         drawArt(o.className, o.rect.x, o.rect.y, o.rect.w, o.rect.h, o.alpha, o.tint);
         return;
     }
-    for (const platform::SpriteTrack &track : clip->tracks) {
+    drawLook(*clip, o.rect.x, o.rect.y, o.frame, o.alpha, o.tint);
+}
+
+void Renderer::drawLook(const platform::ClipArt &clip, double x, double y, int frame, double opacity,
+                        std::optional<std::uint32_t> tint) {
+    for (const platform::SpriteTrack &track : clip.tracks) {
         if (track.keys.empty())
             continue;
-        platform::Keyframe k = tweenAt(track, o.frame);
-        double alpha = k.alpha * o.alpha;
+        platform::Keyframe k = tweenAt(track, frame);
+        double alpha = k.alpha * opacity;
         if (alpha <= 0 || k.scale <= 0)
             continue;
         // Rasterized once, at the largest size the keyframes give it, so a
@@ -331,12 +339,12 @@ void Renderer::drawObject(const platform::RuntimeObject &o) {
             largest = std::max(largest, std::min(key.scale, 4.0));
         const CachedTexture *t = art(track.art, track.w * largest, track.h * largest);
         double w = track.w * k.scale, h = track.h * k.scale;
-        SDL_FRect dst = toPixels(o.rect.x + k.x, o.rect.y + k.y, w, h);
+        SDL_FRect dst = toPixels(x + clip.x + k.x, y + clip.y + k.y, w, h);
         if (t == nullptr) {
             fillRect(dst, 0xFF00FF, 0.5 * alpha);
             continue;
         }
-        SDL_Color c = colorOf(o.tint.value_or(0xFFFFFF));
+        SDL_Color c = colorOf(tint.value_or(0xFFFFFF));
         SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
         SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, k.rotation, nullptr, SDL_FLIP_NONE);
@@ -371,7 +379,8 @@ void Renderer::draw(const platform::Display &display, bool advertBanner) {
     else
         fillRect(toPixels(0, 0, platform::kCanvasWidth, platform::kCanvasHeight), 0x16324F, 1.0);
     for (const platform::Control &c : display.controls())
-        drawControl(c);
+        if (display.drawn(c))
+            drawControl(c);
     for (const platform::RuntimeObject &o : display.objects())
         drawObject(o);
     if (advertBanner)

@@ -72,6 +72,9 @@ class Renderer {
                   bool centerVertically);
     void drawControl(const platform::Control &c);
     void drawObject(const platform::RuntimeObject &o);
+    // A clip's look at a frame, its box placed about (x, y).
+    void drawLook(const platform::ClipArt &clip, double x, double y, int frame, double opacity,
+                  std::optional<std::uint32_t> tint);
     void drawAdvert();
     void fillRect(const SDL_FRect &r, std::uint32_t rgb, double alpha);
     void trimCaches();

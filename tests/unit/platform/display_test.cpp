@@ -65,3 +65,58 @@ TEST(Display, OverlapOfBoxes) {
     EXPECT_FALSE(overlaps({0, 0, 10, 10}, {10, 0, 5, 5}));
     EXPECT_FALSE(overlaps({0, 0, 10, 10}, {0, 10, 5, 5}));
 }
+
+TEST(Display, ATintCanChooseTheArtworkDrawnUncoloured) {
+    ControlSpec marker;
+    marker.name = "marker";
+    marker.kind = ControlKind::Picture;
+    marker.art = "plain";
+    marker.tintArts = {{0x00FF00, "lit"}, {0xFF0000, "dim"}};
+    ControlSpec other = marker;
+    other.name = "other";
+    other.tintArts.clear();
+    Display d;
+    d.show(1, ScreenLayout{"", "", {marker, other}});
+    EXPECT_EQ(artShown(*d.find("marker")).art, "plain"); // no tint yet
+    struct Case {
+        std::uint32_t tint;
+        const char *art;
+        std::optional<std::uint32_t> drawnTint;
+    } cases[] = {{0x00FF00, "lit", std::nullopt}, {0xFF0000, "dim", std::nullopt}, {0x0000FF, "plain", 0x0000FF}};
+    for (const Case &c : cases) {
+        d.setTint("marker", c.tint);
+        ArtShown shown = artShown(*d.find("marker"));
+        EXPECT_EQ(shown.art, c.art);
+        EXPECT_EQ(shown.tint, c.drawnTint);
+        // The tint itself stays what the routine set.
+        EXPECT_EQ(d.find("marker")->tint, c.tint);
+    }
+    d.setTint("other", 0x00FF00);
+    EXPECT_EQ(artShown(*d.find("other")).art, "plain");
+    EXPECT_EQ(artShown(*d.find("other")).tint, 0x00FF00u);
+}
+
+TEST(Display, AControlCanShowOnlyWithOrWithoutARunTimeObject) {
+    ControlSpec always, withBill, withoutClips;
+    always.name = "always";
+    withBill.name = "withBill";
+    withBill.shownWith = "bill";
+    withoutClips.name = "withoutClips";
+    withoutClips.hiddenBy = {"clipA", "clipB"};
+    Display d;
+    d.show(1, ScreenLayout{"", "", {always, withBill, withoutClips}});
+    auto drawn = [&](const char *name) { return d.drawn(*d.find(name)); };
+    EXPECT_TRUE(drawn("always"));
+    EXPECT_FALSE(drawn("withBill"));
+    EXPECT_TRUE(drawn("withoutClips"));
+    ObjectId bill = d.addObject("bill", {0, 0, 10, 10});
+    ObjectId clip = d.addObject("clipB", {0, 0, 10, 10}, 5);
+    EXPECT_TRUE(drawn("withBill"));
+    EXPECT_FALSE(drawn("withoutClips"));
+    d.object(bill)->alpha = 0; // a hidden object counts as not on show
+    EXPECT_FALSE(drawn("withBill"));
+    d.removeObject(clip);
+    EXPECT_TRUE(drawn("withoutClips"));
+    d.setAlpha("always", 0);
+    EXPECT_FALSE(drawn("always"));
+}
