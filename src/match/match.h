@@ -19,7 +19,11 @@ namespace match {
 inline constexpr std::uint32_t kOnIce = 0x00FF00;
 inline constexpr std::uint32_t kOnBench = 0xFF0000;
 
-// Where a highlight clip is placed over the rink.
+// The rink of the match screens, centred on the canvas: its red line is the
+// canvas's middle.
+inline constexpr platform::Rect kRink{185, 138, 430, 253};
+// Where a highlight clip is placed. Its artwork lies over the rink, about
+// this place (clip_art.cpp).
 inline constexpr int kClipX = 294;
 inline constexpr int kClipY = 200;
 
@@ -69,12 +73,15 @@ const std::array<HighlightClip, 12> &highlightClips();
 const HighlightClip &highlightClip(Clip clip);
 // Adds the clip on top of the display at (x, y), playing from frame 1.
 platform::ObjectId startHighlightClip(GameShell &shell, Clip clip, int x, int y);
-// The size of every highlight clip's box.
-inline constexpr int kClipW = 340;
-inline constexpr int kClipH = 200;
+// The size of every highlight clip's box: the rink's.
+inline constexpr int kClipW = kRink.w;
+inline constexpr int kClipH = kRink.h;
 
-// Registers the look of the twelve clips (clip_art.cpp).
+// Registers the look of the twelve clips and of the two lines standing at
+// the face-off between them (clip_art.cpp).
 void registerHighlightClipArt();
+// The look of the lines at the face-off, a picture of the rink's size.
+inline constexpr const char *kFaceOffLook = "match_faceoff";
 
 // The screens (one file each family).
 void defineMatchStart(GameShell &shell);
