@@ -12,7 +12,7 @@ void registerCompetitionClipArt() {
     using platform::SpriteTrack;
 
     ClipArt bill;
-    bill.className = "dollarBill_mc";
+    bill.className = kBillClass;
     bill.w = kBillBox.w;
     bill.h = kBillBox.h;
     SpriteTrack paper{"dollar_bill", 80, 40, {}};
@@ -25,7 +25,7 @@ void registerCompetitionClipArt() {
     platform::registerClipArt(bill);
 
     ClipArt fire;
-    fire.className = "fire_mc";
+    fire.className = kFireClass;
     fire.w = kFireBox.w;
     fire.h = kFireBox.h;
     SpriteTrack logs{"fire_logs", 80, 18, {{1, 0, 32, 1.0, 0, 1.0}}};

@@ -39,8 +39,8 @@ void showManager(GameShell &shell, std::size_t which) {
 
 void DollarBill::place(GameShell &shell) {
     remove(shell);
-    bill_ = shell.display.addObject("dollarBill_mc", kBillBox, kBillFrames);
-    fire_ = shell.display.addObject("fire_mc", kFireBox, kFireFrames);
+    bill_ = shell.display.addObject(kBillClass, kBillBox, kBillFrames);
+    fire_ = shell.display.addObject(kFireClass, kFireBox, kFireFrames);
 }
 
 void DollarBill::remove(GameShell &shell) {

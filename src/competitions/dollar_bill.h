@@ -35,6 +35,10 @@ class DollarBill {
     platform::FrameHandlerId hitTestHandler_ = platform::kNoFrameHandler;
 };
 
+// The display classes of the bill and the fire.
+inline constexpr const char *kBillClass = "dollarBill_mc";
+inline constexpr const char *kFireClass = "fire_mc";
+
 // Where the clips of the Result screen sit.
 inline constexpr platform::Rect kBillBox{386, 341, 80, 40};
 inline constexpr platform::Rect kFireBox{581, 357, 80, 50};

@@ -109,7 +109,10 @@ void resultEntry(GameShell &shell, const std::shared_ptr<DollarBill> &bill) {
 }
 
 // The score along the top, the comment below it, and the stage with the
-// manager, the two stop clips and the fire along the bottom.
+// manager, the two stop clips and the fire along the bottom. The stage and
+// the stop clips' pictures show with the bill, after a bet; after a cup
+// match the cup's stage stands in their place, and the stop clips keep
+// their boxes for the bill's overlap test.
 platform::ScreenLayout resultLayout() {
     using namespace layout;
     using platform::TextAlign;
@@ -120,9 +123,10 @@ platform::ScreenLayout resultLayout() {
     addPicture(l, "quoteMark", 154, 146, 36, 36, "result_quote_mark");
     addField(l, "resultCommentDisplay", 196, 146, 584, 130, 19).wrap = true;
 
-    addPanel(l, "stage", kContentLeft, 292, 648, 116, "result_stage");
-    addPicture(l, "stopBill1", 292, 349, 40, 40, "bill_stop_briefcase");
-    addPicture(l, "stopBill2", 556, 355, 22, 50, "bill_stop_grate");
+    addPanel(l, "stage", kContentLeft, 292, 648, 116, "result_stage").shownWith = kBillClass;
+    addPanel(l, "cup_stage", kContentLeft, 292, 648, 116, "result_cup_stage").hiddenBy = {kBillClass};
+    addPicture(l, "stopBill1", 292, 349, 40, 40, "bill_stop_briefcase").shownWith = kBillClass;
+    addPicture(l, "stopBill2", 556, 355, 22, 50, "bill_stop_grate").shownWith = kBillClass;
     addPicture(l, "managerWin_mc", 190, 341, 96, 64, "manager_win", 0.0);
     addPicture(l, "managerDraw_mc", 196, 341, 96, 64, "manager_draw", 0.0);
     addPicture(l, "managerLost_mc", 194, 341, 96, 64, "manager_lost", 0.0);

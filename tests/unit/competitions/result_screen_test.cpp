@@ -220,6 +220,32 @@ TEST(DollarBill, StaysPutOnADrawAndIsNotShownAfterACupMatch) {
     EXPECT_EQ(cup.shell().state.club.gameMoney, 5000);
 }
 
+// After a cup match there is no bill, so nothing of its stage shows: the
+// cup's stage stands in its place. The stop clips keep their boxes, which
+// the bill's overlap test reads, either way.
+TEST(ResultScreen, ShowsTheBillsStageOnlyAfterABet) {
+    for (bool cupMatch : {false, true}) {
+        SCOPED_TRACE(cupMatch ? "cup match" : "bet match");
+        AfterMatch m(1, 1, 1);
+        if (cupMatch)
+            m.shell().state.cup = {1, "1/4 Final", 1, {}};
+        m.shell().enter("result");
+        m.frame();
+        ASSERT_EQ(m.shell().screen(), GameShell::numberOf("result"));
+        const platform::Display &d = m.shell().display;
+        for (const char *name : {"panel_stage", "stopBill1", "stopBill2"}) {
+            EXPECT_EQ(d.drawn(*d.find(name)), !cupMatch) << name;
+        }
+        EXPECT_EQ(d.drawn(*d.find("panel_cup_stage")), cupMatch);
+        for (const char *stop : {"stopBill1", "stopBill2"}) {
+            const platform::Control &c = *d.find(stop);
+            EXPECT_EQ(c.rect.x, c.design.x) << stop;
+            EXPECT_EQ(c.rect.w, c.design.w) << stop;
+            EXPECT_GT(c.alpha, 0.0) << stop;
+        }
+    }
+}
+
 TEST(DollarBill, HandlersOutliveACupGameOverAndTheNextBillMovesOneUnitPerFrame) {
     AfterMatch m(1, 0, 2);
     m.shell().state.cup = {1, "1/4 Final", 1, {}};
