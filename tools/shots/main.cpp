@@ -1,4 +1,5 @@
-// rinkside-shots DIR [SCRIPT]: screenshots without a window.
+// rinkside-shots [--size WxH] DIR [SCRIPT]: screenshots without a window,
+// at 1280x768 unless a size is given.
 //
 // With a SCRIPT (the scenario runner's format) it renders the screen on show
 // after each step to DIR/NNN-<screen>.png and exits like rinkside-script.
@@ -24,6 +25,18 @@ using namespace rinkside;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 768;
+
+// "800x480" into its two sides, each 1 to 8192.
+bool parseSize(const std::string &text, int &width, int &height) {
+    std::istringstream in(text);
+    char x = 0;
+    int w = 0, h = 0;
+    if (!(in >> w >> x >> h) || x != 'x' || !in.eof() || w < 1 || h < 1 || w > 8192 || h > 8192)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 std::string screenName(int number) {
     std::string label = GameShell::labelOf(number);
@@ -78,8 +91,18 @@ int tour(const std::string &dir, sdl::Snapshotter &shots) {
 } // namespace
 
 int main(int argc, char **argv) {
+    int width = kWidth, height = kHeight;
+    if (argc >= 2 && std::string(argv[1]) == "--size") {
+        if (argc < 3 || !parseSize(argv[2], width, height)) {
+            std::cerr << "rinkside-shots: --size takes WIDTHxHEIGHT, such as 800x480\n";
+            return scenario::kBadScript;
+        }
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: rinkside-shots DIR [SCRIPT]\n";
+        std::cerr << "usage: rinkside-shots [--size WxH] DIR [SCRIPT]\n";
         return scenario::kBadScript;
     }
     if (std::string problem = sdl::dataProblem(); !problem.empty()) {
@@ -102,7 +125,7 @@ int main(int argc, char **argv) {
     int status = 0;
     try {
         sdl::Fonts fonts(sdl::fontFile());
-        sdl::Snapshotter shots(fonts, kWidth, kHeight);
+        sdl::Snapshotter shots(fonts, width, height);
         status = argc == 3 ? runScript(dir, text, shots) : tour(dir, shots);
     } catch (const std::exception &e) {
         std::cerr << "rinkside-shots: " << e.what() << "\n";
