@@ -130,7 +130,9 @@ ScreenLayout matchLayout(int screen) {
     addRink(l);
     addOwnLines(l, matchScreen(screen));
     addOpponentLines(l);
-    layout::addMessageLine(l, kOwnPanelX, 414, platform::kCanvasWidth - 2 * kOwnPanelX, 60);
+    // From the free left gutter to the advert corner.
+    layout::addMessageLine(l, kOwnPanelX, platform::kAdvertTop, platform::kAdvertLeft - 6 - kOwnPanelX,
+                           platform::kAdvertHeight);
     return l;
 }
 

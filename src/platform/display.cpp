@@ -104,6 +104,20 @@ void Display::setPosition(const std::string &name, int x, int y) {
     }
 }
 
+bool Control::hasState(const std::string &state) const {
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+void Display::setState(const std::string &name, const std::string &state, bool on) {
+    Control *c = findMutable(name);
+    if (c == nullptr || c->hasState(state) == on)
+        return;
+    if (on)
+        c->states.push_back(state);
+    else
+        std::erase(c->states, state);
+}
+
 std::string Display::text(const std::string &name) const {
     const Control *c = find(name);
     return c ? c->text : std::string();

@@ -36,6 +36,9 @@ struct Control {
     bool textWritten = false;
     bool alphaSet = false;
     bool moved = false;
+    // The states set on it; its design's looks for them show.
+    std::vector<std::string> states;
+    bool hasState(const std::string &state) const;
 };
 
 // The artwork a control shows now and the tint it is drawn with: its
@@ -85,6 +88,8 @@ class Display {
     void setTint(const std::string &name, std::uint32_t rgb);
     void setPosition(const std::string &name, int x, int y);
     std::string text(const std::string &name) const;
+    // Sets or clears a state of the control: how it looks, never what it does.
+    void setState(const std::string &name, const std::string &state, bool on);
 
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool on) { handCursor_ = on; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,16 @@ inline constexpr int kCanvasWidth = 800;
 inline constexpr int kCanvasHeight = 480;
 // Smallest side of a button, in canvas units.
 inline constexpr int kMinButtonSide = 44;
+// Smallest font size a text is drawn at, in canvas units, after a text too
+// long for its box has shrunk to fit.
+inline constexpr int kMinTextSize = 11;
+
+// The lower right corner of the message band, where the advert stand-in
+// shows its banner on every screen, over nothing but its own board.
+inline constexpr int kAdvertLeft = 632;
+inline constexpr int kAdvertTop = 414;
+inline constexpr int kAdvertWidth = 160;
+inline constexpr int kAdvertHeight = 60;
 
 enum class ControlKind {
     Button,  // takes press-down; may carry a label (text) and artwork
@@ -31,6 +42,22 @@ struct TintArt {
     std::uint32_t tint = 0;
     std::string art;
 };
+
+// How a control looks while a state is set on it (Display::setState): the
+// game marks a selected slot or a player out of position, the window marks
+// the button under the pointer ("hover") and the one held down ("pressed").
+struct StateLook {
+    std::string state;
+    std::string art = {};                        // drawn over the control's own, at full strength
+    std::optional<std::uint32_t> textColor = {}; // its text's colour meanwhile
+    std::optional<std::uint32_t> tint = {};      // its own artwork's colour meanwhile
+    double lighten = 0;                          // its own artwork once more, added at this strength
+    int shiftY = 0;                              // the control drawn this much lower
+};
+
+// The states the window sets on the buttons under the pointer.
+inline constexpr const char *kHoverState = "hover";
+inline constexpr const char *kPressedState = "pressed";
 
 struct ControlSpec {
     std::string name;
@@ -51,6 +78,8 @@ struct ControlSpec {
     // ("": always), and never while one of a class in hiddenBy is.
     std::string shownWith;
     std::vector<std::string> hiddenBy;
+    std::vector<StateLook> looks; // every look whose state is set shows, in this order
+    std::string onlyIn;           // when set, the control shows only while this state is set
 };
 
 struct ScreenLayout {

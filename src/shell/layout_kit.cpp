@@ -30,10 +30,32 @@ ScreenLayout frame(int screen, const std::string &title, const std::string &back
 }
 
 void addMessageLine(ScreenLayout &l, int x, int y, int w, int h) {
-    ControlSpec &c = addField(l, "dyntxterrorDisplay", x, y, w, h, 15);
+    using namespace platform;
+    ControlSpec band;
+    band.name = "panel_messageBand";
+    band.kind = ControlKind::Panel;
+    band.y = kContentBottom;
+    band.w = kCanvasWidth;
+    band.h = kCanvasHeight - kContentBottom;
+    band.art = "message_band";
+    l.controls.insert(l.controls.begin(), band);
+    ControlSpec &c = addField(l, "dyntxterrorDisplay", x, y, w, h, 14);
     c.wrap = true;
     c.color = 0xFFE9A8;
     c.art = "message_bar";
+    addPanel(l, "advert", kAdvertLeft, kAdvertTop, kAdvertWidth, kAdvertHeight, "advert_board");
+}
+
+bool isFrameControl(const std::string &name) {
+    for (const char *frameName :
+         {"text_title", "time_txt", "panel_navColumn", "panel_messageBand", "dyntxterrorDisplay", "panel_advert"})
+        if (name == frameName)
+            return true;
+    for (const NavBarRow &row : navBars())
+        for (const char *button : row.buttons)
+            if (name == button)
+                return true;
+    return false;
 }
 
 namespace {
@@ -58,6 +80,10 @@ ControlSpec &addButton(ScreenLayout &l, const std::string &name, int x, int y, i
     c.text = label;
     c.art = art;
     c.align = platform::TextAlign::Center;
+    c.looks = {
+        {.state = platform::kHoverState, .lighten = 0.22},
+        {.state = platform::kPressedState, .tint = 0xB4B4B4, .shiftY = 1},
+    };
     return c;
 }
 

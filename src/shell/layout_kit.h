@@ -19,9 +19,21 @@ inline constexpr int kContentBottom = 408;
 // when the screen has a row in the Navigation-bar table, its bar.
 platform::ScreenLayout frame(int screen, const std::string &title, const std::string &background = "bg_boards");
 
-// The message line `dyntxterrorDisplay`, wrapping, along the bottom.
-void addMessageLine(platform::ScreenLayout &l, int x = kContentLeft, int y = 414, int w = 648, int h = 60);
+// The message band along the bottom, the same on every screen: under
+// everything, a band across the canvas; on it the message line
+// `dyntxterrorDisplay`, wrapping, and right of it the advert corner's board.
+// A screen without a Navigation bar may place the line otherwise, clear of
+// the advert corner.
+void addMessageLine(platform::ScreenLayout &l, int x = kContentLeft, int y = platform::kAdvertTop,
+                    int w = platform::kAdvertLeft - 6 - kContentLeft, int h = platform::kAdvertHeight);
 
+// A control every screen's frame places (title, Play clock, message band,
+// message line, advert board, the Navigation bar's column and buttons)
+// rather than its content, which keeps to the content area.
+bool isFrameControl(const std::string &name);
+
+// A button with the looks every button has: lighter under the pointer,
+// darker and a little lower while held down.
 platform::ControlSpec &addButton(platform::ScreenLayout &l, const std::string &name, int x, int y, int w, int h,
                                  const std::string &label, const std::string &art = "button");
 platform::ControlSpec &addField(platform::ScreenLayout &l, const std::string &name, int x, int y, int w, int h,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "shell/game_shell.h"
+#include "shell/layout_kit.h"
 #include "shell/screen_numbers.h"
 
 namespace rinkside {
@@ -197,19 +198,12 @@ void bindNavBar(GameShell &shell, int screen, NavHooks hooks) {
 }
 
 void addNavBarControls(platform::ScreenLayout &layout, const NavBarRow &row) {
+    layout::addPanel(layout, "navColumn", 0, 0, 142, platform::kCanvasHeight, "nav_column");
     for (int t = 0; t < kNavCount; ++t) {
-        platform::ControlSpec c;
-        c.name = row.buttons[static_cast<std::size_t>(t)];
-        c.kind = platform::ControlKind::Button;
-        c.x = 6;
-        c.y = 8 + t * 58;
-        c.w = 128;
-        c.h = 52;
-        c.text = kNavLabels[static_cast<std::size_t>(t)];
-        c.art = t == row.own ? "nav_button_current" : "nav_button";
-        c.fontSize = 15;
-        c.align = platform::TextAlign::Center;
-        layout.controls.push_back(c);
+        std::size_t i = static_cast<std::size_t>(t);
+        layout::addButton(layout, row.buttons[i], 6, 8 + t * 58, 128, 52, kNavLabels[i],
+                          t == row.own ? "nav_button_current" : "nav_button")
+            .fontSize = 15;
     }
 }
 

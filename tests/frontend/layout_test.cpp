@@ -4,6 +4,7 @@
 // box, every artwork name a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/clip_art.h"
@@ -44,7 +45,8 @@ class FrontendLayout : public ::testing::Test {
     }
 
     // Empty when the text fits; otherwise why not.
-    static std::string misfit(const platform::ControlSpec &design, const platform::Rect &r, const std::string &text) {
+    static std::string misfit(const platform::ControlSpec &design, const platform::Rect &r, const std::string &raw) {
+        const std::string text = sdl::shownText(raw);
         if (text.empty())
             return {};
         platform::ControlSpec area = sdl::textArea(design, r.x, r.y, r.w, r.h);
@@ -72,6 +74,37 @@ class FrontendLayout : public ::testing::Test {
         return {};
     }
 
+    // Empty when the text is drawn at the smallest font size or larger at
+    // every scale, also after shrinking to fit its box; otherwise the size.
+    static std::string tooSmall(const platform::ControlSpec &design, const platform::Rect &r, const std::string &raw) {
+        const std::string text = sdl::shownText(raw);
+        if (text.empty())
+            return {};
+        platform::ControlSpec area = sdl::textArea(design, r.x, r.y, r.w, r.h);
+        for (double scale : kScales) {
+            int px = sdl::fontPixels(area.fontSize, scale);
+            double drawn = px;
+            if (!area.wrap)
+                drawn *= sdl::shrinkToFit(fonts_->measure(text, px, 0).w, area.w * scale);
+            if (drawn < sdl::fontPixels(platform::kMinTextSize, scale) - 1e-9) {
+                std::ostringstream why;
+                why << "drawn at " << drawn / scale << " px (font " << area.fontSize << ") at scale " << scale;
+                return why.str();
+            }
+        }
+        return {};
+    }
+
+    static void checkTextSizes(int number, const platform::Display &display) {
+        for (const platform::Control &c : display.controls()) {
+            if (c.design.kind == ControlKind::Panel)
+                continue;
+            std::string small = tooSmall(c.design, c.rect, c.text);
+            EXPECT_TRUE(small.empty()) << "screen " << number << ", " << c.design.name << ": text \"" << c.text << "\" "
+                                       << small;
+        }
+    }
+
     // Characters of a UTF-8 text the font has no glyph for.
     static std::string missingGlyphs(const std::string &text) {
         std::string missing;
@@ -96,7 +129,8 @@ class FrontendLayout : public ::testing::Test {
             std::string start = misfit(c.design, {c.design.x, c.design.y, c.design.w, c.design.h}, c.design.text);
             EXPECT_TRUE(start.empty()) << "screen " << number << ", " << c.design.name << ": start text \""
                                        << c.design.text << "\" " << start;
-            EXPECT_EQ(missingGlyphs(c.text), "") << "screen " << number << ", " << c.design.name << ": no glyph";
+            EXPECT_EQ(missingGlyphs(sdl::shownText(c.text)), "")
+                << "screen " << number << ", " << c.design.name << ": no glyph";
             std::string shown = misfit(c.design, c.rect, c.text);
             EXPECT_TRUE(shown.empty()) << "screen " << number << ", " << c.design.name << ": text \"" << c.text << "\" "
                                        << shown;
@@ -145,6 +179,41 @@ TEST_F(FrontendLayout, EveryTextOnShowFitsItsBox) {
         auto session = enter(info.number);
         checkTexts(info.number, session->shell().display);
     }
+}
+
+TEST_F(FrontendLayout, NoTextIsDrawnBelowTheSmallestSize) {
+    for (const ScreenInfo &info : screenTable()) {
+        auto session = enter(info.number);
+        checkTextSizes(info.number, session->shell().display);
+    }
+}
+
+TEST_F(FrontendLayout, TheAdvertCornerCoversNoControlOrText) {
+    const platform::Rect corner{platform::kAdvertLeft, platform::kAdvertTop, platform::kAdvertWidth,
+                                platform::kAdvertHeight};
+    for (const ScreenInfo &info : screenTable()) {
+        auto session = enter(info.number);
+        for (const platform::Control &c : session->shell().display.controls())
+            if (c.design.name != "panel_advert" && c.design.name != "panel_messageBand" && c.alpha > 0) {
+                EXPECT_FALSE(platform::overlaps(c.rect, corner))
+                    << "screen " << info.number << ": the advert would cover " << c.design.name;
+            }
+    }
+}
+
+TEST_F(FrontendLayout, EveryButtonHasAHoverAndAPressedLook) {
+    scenario::Session session;
+    session.startIfNeeded();
+    for (const ScreenInfo &info : screenTable())
+        for (const platform::ControlSpec &c : session.shell().layoutOf(info.number).controls) {
+            if (c.kind != ControlKind::Button)
+                continue;
+            for (const char *state : {platform::kHoverState, platform::kPressedState}) {
+                bool has = std::any_of(c.looks.begin(), c.looks.end(),
+                                       [&](const platform::StateLook &look) { return look.state == state; });
+                EXPECT_TRUE(has) << "screen " << info.number << ", " << c.name << ": no " << state << " look";
+            }
+        }
 }
 
 TEST_F(FrontendLayout, TheCupLockMessageWrapsInsideTheMessageLine) {

@@ -262,3 +262,66 @@ TEST(ClipDrawing, ARegisteredClipIsDrawnAtItsTweenedPlace) {
 }
 
 } // namespace
+
+namespace {
+
+int brightness(std::uint32_t rgb) { return static_cast<int>(((rgb >> 16) & 255) + ((rgb >> 8) & 255) + (rgb & 255)); }
+
+TEST(LookDrawing, EachSetStateShowsItsLook) {
+    platform::ScreenLayout layout; // no backdrop: a plain fill
+    platform::ControlSpec button;
+    button.name = "button";
+    button.kind = platform::ControlKind::Button;
+    button.x = 100;
+    button.y = 100;
+    button.w = 200;
+    button.h = 60;
+    button.art = "button";
+    button.looks = {{.state = platform::kHoverState, .lighten = 0.22},
+                    {.state = platform::kPressedState, .tint = 0xB4B4B4, .shiftY = 1},
+                    {.state = "selected", .art = "lineup_slot_selected"}};
+    platform::ControlSpec chip;
+    chip.name = "chip";
+    chip.x = 400;
+    chip.y = 100;
+    chip.w = 34;
+    chip.h = 24;
+    chip.art = "lineup_off_position";
+    chip.onlyIn = "off";
+    layout.controls = {button, chip};
+    platform::Display d;
+    d.show(1, layout);
+
+    sdl::Fonts fonts(sdl::fontFile());
+    std::string path = testing::TempDir() + "/looks.png";
+    sdl::Snapshotter shots(fonts, 800, 480);
+    auto pixel = [&](int x, int y) {
+        shots.save(d, path);
+        SDL_Surface *s = IMG_Load(path.c_str());
+        std::uint32_t p = s ? pixelAt(s, x, y) : 0;
+        SDL_FreeSurface(s);
+        return p;
+    };
+    const std::uint32_t background = pixel(10, 10);
+    const int plain = brightness(pixel(200, 145));
+    EXPECT_EQ(pixel(417, 112), background); // shown only in its state
+    d.setState("chip", "off", true);
+    EXPECT_NE(pixel(417, 112), background);
+
+    d.setState("button", platform::kHoverState, true);
+    EXPECT_GT(brightness(pixel(200, 145)), plain + 20);
+    d.setState("button", platform::kHoverState, false);
+    d.setState("button", platform::kPressedState, true);
+    EXPECT_LT(brightness(pixel(200, 145)), plain - 20);
+    d.setState("button", platform::kPressedState, false);
+    EXPECT_EQ(brightness(pixel(200, 145)), plain);
+
+    // An overlay shows at full strength over a faded control.
+    d.setAlpha("button", 0.5);
+    const std::uint32_t faded = pixel(200, 130);
+    d.setState("button", "selected", true);
+    EXPECT_NE(pixel(200, 130), faded);
+    TTF_Quit();
+}
+
+} // namespace

@@ -22,6 +22,9 @@ std::set<std::string> artNames(const std::vector<const platform::ScreenLayout *>
                 names.insert(c.art);
             for (const platform::TintArt &t : c.tintArts)
                 names.insert(t.art);
+            for (const platform::StateLook &look : c.looks)
+                if (!look.art.empty())
+                    names.insert(look.art);
         }
     }
     for (const std::string &cls : platform::clipArtClasses())

@@ -64,6 +64,22 @@ TextSize Fonts::measure(const std::string &text, int pixelSize, int wrapWidth) {
 
 int fontPixels(int fontSize, double scale) { return std::max(6, static_cast<int>(std::lround(fontSize * scale))); }
 
+std::string shownText(const std::string &text) {
+    std::string shown;
+    shown.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '`')
+            shown += "\u2019";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+double shrinkToFit(double textWidth, double boxWidth) {
+    return textWidth > boxWidth && textWidth > 0 ? boxWidth / textWidth : 1.0;
+}
+
 platform::ControlSpec textArea(const platform::ControlSpec &design, int x, int y, int w, int h) {
     platform::ControlSpec a = design;
     a.x = x;

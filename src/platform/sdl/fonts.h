@@ -40,6 +40,13 @@ class Fonts {
 // The pixel size of a control's font at a canvas scale.
 int fontPixels(int fontSize, double scale);
 
+// A text as the window draws it: the backtick the game's texts write for an
+// apostrophe ("don`t") becomes a typographic one.
+std::string shownText(const std::string &text);
+
+// How much a text that does not wrap shrinks to fit its box: 1 when it fits.
+double shrinkToFit(double textWidth, double boxWidth);
+
 // Where a control's text goes inside its box: buttons and texts drawn over
 // artwork keep a margin from the frame.
 platform::ControlSpec textArea(const platform::ControlSpec &design, int x, int y, int w, int h);

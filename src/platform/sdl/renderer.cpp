@@ -9,6 +9,7 @@
 #include "platform/clip_art.h"
 #include "platform/layout.h"
 #include "platform/sdl/data_paths.h"
+#include "platform/sdl/state_looks.h"
 
 namespace rinkside::sdl {
 
@@ -209,7 +210,7 @@ void Renderer::fillRect(const SDL_FRect &r, std::uint32_t rgb, double alpha) {
 }
 
 void Renderer::drawArt(const std::string &name, double x, double y, double w, double h, double alpha,
-                       std::optional<std::uint32_t> tint, double rotation) {
+                       std::optional<std::uint32_t> tint, double rotation, SDL_BlendMode blend) {
     if (name.empty() || alpha <= 0 || w <= 0 || h <= 0)
         return;
     SDL_FRect box = toPixels(x, y, w, h);
@@ -220,7 +221,9 @@ void Renderer::drawArt(const std::string &name, double x, double y, double w, do
             SDL_Color c = colorOf(tint.value_or(0xFFFFFF));
             SDL_SetTextureColorMod(frame->texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(frame->texture, alphaByte(alpha));
+            SDL_SetTextureBlendMode(frame->texture, blend);
             drawNineSlice(*frame, f, box);
+            SDL_SetTextureBlendMode(frame->texture, SDL_BLENDMODE_BLEND);
             return;
         }
     }
@@ -235,7 +238,9 @@ void Renderer::drawArt(const std::string &name, double x, double y, double w, do
     SDL_Color c = colorOf(tint.value_or(0xFFFFFF));
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
+    SDL_SetTextureBlendMode(t->texture, blend);
     SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::drawText(const platform::ControlSpec &area, const std::string &s, std::uint32_t rgb, double alpha,
@@ -245,13 +250,14 @@ void Renderer::drawText(const platform::ControlSpec &area, const std::string &s,
     int px = fontPixels(area.fontSize, view_.scale);
     SDL_FRect box = toPixels(area.x, area.y, area.w, area.h);
     int wrapPx = area.wrap ? std::max(1, static_cast<int>(box.w)) : 0;
-    const CachedTexture *t = text(s, px, rgb, wrapPx, area.align);
+    const CachedTexture *t = text(shownText(s), px, rgb, wrapPx, area.align);
     if (t == nullptr)
         return;
     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    if (!area.wrap && w > box.w) { // a run-time text too long for its box shrinks to fit
-        h *= box.w / w;
-        w = box.w;
+    if (!area.wrap) { // a run-time text too long for its box shrinks to fit
+        float shrink = static_cast<float>(shrinkToFit(w, box.w));
+        w *= shrink;
+        h *= shrink;
     }
     float x = box.x;
     if (area.align == platform::TextAlign::Center)
@@ -270,18 +276,24 @@ void Renderer::drawText(const platform::ControlSpec &area, const std::string &s,
 
 void Renderer::drawControl(const platform::Control &c) {
     const platform::ControlSpec &design = c.design;
-    if (c.alpha <= 0)
+    AppliedLooks looks = appliedLooks(c);
+    if (c.alpha <= 0 || looks.hidden)
         return;
-    const platform::Rect &r = c.rect;
-    const platform::ArtShown shown = platform::artShown(c);
+    platform::Rect r = c.rect;
+    r.y += looks.shiftY;
+    platform::ArtShown shown = platform::artShown(c);
+    if (looks.tint)
+        shown.tint = looks.tint;
+    std::optional<std::uint32_t> fill = looks.tint ? looks.tint : c.tint;
     switch (design.kind) {
     case ControlKind::Button: {
         if (!shown.art.empty()) {
             drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
         } else {
-            fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x2A5DA8), c.alpha);
+            fillRect(toPixels(r.x, r.y, r.w, r.h), fill.value_or(0x2A5DA8), c.alpha);
         }
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
+        drawLooks(looks, shown.art, r, c.alpha);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, looks.textColor.value_or(design.color), c.alpha, true);
         break;
     }
     case ControlKind::Text: {
@@ -290,26 +302,42 @@ void Renderer::drawControl(const platform::Control &c) {
             drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
         else if (c.tint)
             color = *c.tint;
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, color, c.alpha, false);
+        drawLooks(looks, shown.art, r, c.alpha);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, looks.textColor.value_or(color), c.alpha, false);
         break;
     }
     case ControlKind::Picture:
-        if (const platform::ClipArt *look = platform::findClipArt(shown.art))
+        if (const platform::ClipArt *look = platform::findClipArt(shown.art)) {
             drawLook(*look, r.x, r.y, 1, c.alpha, shown.tint);
-        else if (!shown.art.empty())
-            drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
-        else if (c.tint)
-            fillRect(toPixels(r.x, r.y, r.w, r.h), *c.tint, c.alpha);
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
+            drawLooks(looks, "", r, c.alpha); // a registered look has no file to lighten
+        } else {
+            if (!shown.art.empty())
+                drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
+            else if (fill)
+                fillRect(toPixels(r.x, r.y, r.w, r.h), *fill, c.alpha);
+            drawLooks(looks, shown.art, r, c.alpha);
+        }
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, looks.textColor.value_or(design.color), c.alpha, true);
         break;
     case ControlKind::Panel:
         if (!shown.art.empty()) {
             drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
         } else {
-            fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x0B1B33), 0.75 * c.alpha);
+            fillRect(toPixels(r.x, r.y, r.w, r.h), fill.value_or(0x0B1B33), 0.75 * c.alpha);
         }
+        drawLooks(looks, shown.art, r, c.alpha);
         break;
     }
+}
+
+// Between a control's own artwork and its text: its own artwork once more,
+// added to lighten it, then the overlays of its states at full strength,
+// also over a faded control.
+void Renderer::drawLooks(const AppliedLooks &looks, const std::string &ownArt, const platform::Rect &r, double alpha) {
+    if (looks.lighten > 0 && !ownArt.empty())
+        drawArt(ownArt, r.x, r.y, r.w, r.h, looks.lighten * alpha, std::nullopt, 0, SDL_BLENDMODE_ADD);
+    for (const std::string &art : looks.overlays)
+        drawArt(art, r.x, r.y, r.w, r.h, 1.0, std::nullopt);
 }
 
 void Renderer::drawObject(const platform::RuntimeObject &o) {
@@ -352,19 +380,20 @@ void Renderer::drawLook(const platform::ClipArt &clip, double x, double y, int f
 }
 
 void Renderer::drawAdvert() {
-    // The advert stand-in: a small banner in the lower right corner.
+    // The advert stand-in: a small banner in its corner of the message band.
     platform::ControlSpec area;
-    area.x = 604;
-    area.y = 448;
-    area.w = 188;
-    area.h = 26;
-    area.fontSize = 12;
+    area.x = platform::kAdvertLeft;
+    area.y = platform::kAdvertTop;
+    area.w = platform::kAdvertWidth;
+    area.h = platform::kAdvertHeight;
+    area.fontSize = 14;
     area.align = platform::TextAlign::Center;
+    area.wrap = true;
     SDL_FRect box = toPixels(area.x, area.y, area.w, area.h);
-    fillRect(box, 0xF4F1E6, 0.92);
+    fillRect(box, 0xF4F1E6, 0.96);
     SDL_SetRenderDrawColor(renderer_, 0xC8, 0x3A, 0x2E, 255);
     SDL_RenderDrawRectF(renderer_, &box);
-    drawText(area, "Advert - your banner here", 0x333333, 1.0, true);
+    drawText(area, "Advert\nyour banner here", 0x333333, 1.0, true);
 }
 
 void Renderer::draw(const platform::Display &display, bool advertBanner) {

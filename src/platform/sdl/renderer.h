@@ -17,6 +17,7 @@
 #include "platform/display.h"
 #include "platform/sdl/art_files.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/state_looks.h"
 
 namespace rinkside::sdl {
 
@@ -67,10 +68,11 @@ class Renderer {
     const CachedTexture *text(const std::string &text, int px, std::uint32_t rgb, int wrapPx,
                               platform::TextAlign align);
     void drawArt(const std::string &name, double x, double y, double w, double h, double alpha,
-                 std::optional<std::uint32_t> tint, double rotation = 0);
+                 std::optional<std::uint32_t> tint, double rotation = 0, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void drawText(const platform::ControlSpec &area, const std::string &text, std::uint32_t rgb, double alpha,
                   bool centerVertically);
     void drawControl(const platform::Control &c);
+    void drawLooks(const AppliedLooks &looks, const std::string &ownArt, const platform::Rect &r, double alpha);
     void drawObject(const platform::RuntimeObject &o);
     // A clip's look at a frame, its box placed about (x, y).
     void drawLook(const platform::ClipArt &clip, double x, double y, int frame, double opacity,

@@ -11,6 +11,7 @@
 #include "platform/clip_art.h"
 #include "scenario.h"
 #include "shell/game_shell.h"
+#include "shell/layout_kit.h"
 #include "shell/nav_bar.h"
 
 namespace rinkside {
@@ -53,14 +54,9 @@ bool fits(const ControlSpec &c, const std::string &text) {
 // The shared frame: title, Play clock, message line and Navigation bar.
 // The end screens' one button looks like a bar button but is content.
 bool frameControl(const std::string &name) {
-    if (name == "text_title" || name == "time_txt" || name == "dyntxterrorDisplay")
-        return true;
     if (name == "playcup_btn11" || name == "playcup_btn12")
         return false;
-    for (const char *word : navTargetWords())
-        if (name.rfind(std::string(word) + "_btn", 0) == 0)
-            return true;
-    return false;
+    return layout::isFrameControl(name);
 }
 
 TEST(CompetitionLayouts, OnTheCanvasInTheirAreaAndLargeEnough) {

@@ -15,6 +15,7 @@
 #include "platform/layout.h"
 #include "scenario.h"
 #include "shell/game_shell.h"
+#include "shell/layout_kit.h"
 #include "shell/nav_bar.h"
 #include "shell/shared_fields.h"
 
@@ -121,9 +122,6 @@ TEST(LineupLayout, ControlsFitTheCanvasAndTheirTexts) {
     for (int line = 1; line <= 4; ++line) {
         SCOPED_TRACE("line " + std::to_string(line));
         const platform::ScreenLayout l = lineupLayout(line);
-        std::set<std::string> frame{"text_title", "time_txt", "dyntxterrorDisplay"};
-        for (const char *b : navBarOf(namesOfLine(line).number)->buttons)
-            frame.insert(b);
         std::set<std::string> names;
         for (const ControlSpec &c : l.controls) {
             SCOPED_TRACE(c.name);
@@ -132,7 +130,7 @@ TEST(LineupLayout, ControlsFitTheCanvasAndTheirTexts) {
             EXPECT_GE(c.y, 0);
             EXPECT_LE(c.x + c.w, platform::kCanvasWidth);
             EXPECT_LE(c.y + c.h, platform::kCanvasHeight);
-            if (!frame.count(c.name)) {
+            if (!layout::isFrameControl(c.name)) {
                 EXPECT_GE(c.x, 144);
                 EXPECT_LE(c.x + c.w, 792);
                 EXPECT_GE(c.y, 44);

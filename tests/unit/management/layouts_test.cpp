@@ -14,6 +14,7 @@
 #include "scenario.h"
 #include "shell/arenas.h"
 #include "shell/game_shell.h"
+#include "shell/layout_kit.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ std::size_t codePointCount(const std::string &s) {
 double textWidth(std::size_t chars, int fontSize) { return static_cast<double>(chars) * fontSize * 0.56; }
 
 bool startsWith(const std::string &s, const std::string &prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool isNavButton(const std::string &name) {
-    for (const char *word : {"home_btn", "playcup_btn", "playdollar_btn", "teamandtactic_btn", "trainingcamp_btn",
-                             "sellandbuyplayers_btn", "stadium_btn", "instructions_btn"})
-        if (startsWith(name, word))
-            return true;
-    return false;
-}
 
 // The longest text a display field of these screens ever shows.
 std::size_t longestValue(const std::string &field) {
@@ -73,7 +66,7 @@ TEST_F(ManagementLayouts, ControlsStayInsideTheirAreas) {
                 EXPECT_GE(c.w, rinkside::platform::kMinButtonSide);
                 EXPECT_GE(c.h, rinkside::platform::kMinButtonSide);
             }
-            if (isNavButton(c.name) || c.name == "text_title" || c.name == "time_txt" || c.name == "dyntxterrorDisplay")
+            if (rinkside::layout::isFrameControl(c.name))
                 continue;
             EXPECT_GE(c.x, 144);
             EXPECT_LE(c.x + c.w, 792);
@@ -90,7 +83,7 @@ TEST_F(ManagementLayouts, TextsFitTheirBoxes) {
         for (const ControlSpec &c : shell().layoutOf(n).controls) {
             if (c.kind != ControlKind::Text && c.kind != ControlKind::Button)
                 continue;
-            if (isNavButton(c.name) || c.name == "text_title" || c.name == "time_txt" || c.name == "dyntxterrorDisplay")
+            if (rinkside::layout::isFrameControl(c.name))
                 continue;
             SCOPED_TRACE("screen " + std::to_string(n) + " " + c.name);
             bool fixedText = c.kind == ControlKind::Button || startsWith(c.name, "text_");

@@ -11,6 +11,7 @@
 #include "match/names.h"
 #include "match_test_support.h"
 #include "platform/clip_art.h"
+#include "shell/layout_kit.h"
 
 namespace rinkside::match {
 namespace {
@@ -86,7 +87,7 @@ TEST(MatchLayout, EveryScreenCarriesTheRinkAndItsOwnLineButtons) {
                 EXPECT_GE(c.h, platform::kMinButtonSide) << c.name;
             }
             // Between the header and the message line.
-            if (c.name != "text_title" && c.name != "time_txt" && c.name != "dyntxterrorDisplay") {
+            if (!layout::isFrameControl(c.name)) {
                 EXPECT_GE(c.y, 44) << c.name;
                 EXPECT_LE(c.y + c.h, 408) << c.name;
             }

@@ -40,6 +40,25 @@ TEST(Display, ASharedControlKeepsItsStateAcrossScreens) {
     EXPECT_FALSE(d.has("onlyB"));
 }
 
+TEST(Display, StatesAreSetOnceClearedAndKeptByASharedControl) {
+    ScreenLayout a = layoutWith({"shared", "onlyA"});
+    ScreenLayout b = layoutWith({"shared", "onlyB"});
+    Display d;
+    d.show(1, a);
+    d.setState("shared", "selected", true);
+    d.setState("shared", "selected", true);
+    d.setState("shared", "hover", true);
+    EXPECT_EQ(d.find("shared")->states, (std::vector<std::string>{"selected", "hover"}));
+    d.setState("shared", "hover", false);
+    d.setState("onlyA", "hover", true);
+    d.setState("nowhere", "hover", true); // a name the screen lacks takes nothing
+    d.show(2, b);
+    EXPECT_TRUE(d.find("shared")->hasState("selected"));
+    EXPECT_FALSE(d.find("shared")->hasState("hover"));
+    d.show(1, a);
+    EXPECT_TRUE(d.find("onlyA")->states.empty()); // it came back afresh
+}
+
 TEST(Display, ClipsAdvanceOneFramePerTickAndRunTheirHooks) {
     Display d;
     ObjectId clip = d.addObject("c", {0, 0, 10, 10}, 5);
