@@ -238,33 +238,38 @@ void playDollarEntry(GameShell &shell) {
     shell.bind("playDollarPilNed_btn", "betDownFunk", [&shell] { betDownFunk(shell); });
 }
 
-// Four club cards side by side, the stake board below them.
+// Four club cards side by side, the stake board below them. A card's
+// figures end well inside its border.
 platform::ScreenLayout playDollarLayout() {
     using namespace layout;
     using platform::TextAlign;
+    constexpr int kCardWidth = 159, kCardPitch = 163, kColumnPitch = 33, kColumnWidth = 31;
     platform::ScreenLayout l = frame(kPlayDollarScreen, "Play $$$ - bet on a club");
     const char *heads[4] = {"Def", "Mid", "Att", "Sum"};
     for (std::size_t k = 0; k < kBetOffers.size(); ++k) {
         const BetOfferNames &offer = kBetOffers[k];
         const std::string n = std::to_string(k + 1); // decoration names only
-        int x = kContentLeft + static_cast<int>(k) * 164;
-        addPanel(l, "card" + n, x, 46, 156, 244, "bet_card");
-        addField(l, offer.club, x + 6, 50, 144, 38, 14, TextAlign::Center).wrap = true;
+        int x = kContentLeft + static_cast<int>(k) * kCardPitch;
+        auto column = [x](int c) { return x + 21 + c * kColumnPitch; };
+        addPanel(l, "card" + n, x, 46, kCardWidth, 244, "bet_card");
+        addField(l, offer.club, x + 6, 50, kCardWidth - 12, 38, 14, TextAlign::Center).wrap = true;
         for (int c = 0; c < 4; ++c)
-            addText(l, "head" + n + heads[c], x + 24 + c * 33, 90, 30, 18, heads[c], 11).align = TextAlign::Right;
+            addText(l, "head" + n + heads[c], column(c), 90, kColumnWidth, 18, heads[c], 11).align = TextAlign::Right;
         for (std::size_t line = 0; line < kBetOfferLines[k].size(); ++line) {
             const ZoneFields &f = kBetOfferLines[k][line];
             const char *const zones[4] = {f.defense, f.midfield, f.attack, f.total};
             const std::string L = std::to_string(line + 1);
             int y = 108 + static_cast<int>(line) * 20;
-            addText(l, "line" + n + L, x + 4, y, 20, 18, "L" + L, 11);
+            addText(l, "line" + n + L, x + 6, y, 16, 18, "L" + L, 11);
             for (int c = 0; c < 4; ++c)
-                addField(l, zones[c], x + 24 + c * 33, y, 30, 18, 11, TextAlign::Right).color =
+                addField(l, zones[c], column(c), y, kColumnWidth, 18, 11, TextAlign::Right).color =
                     c == 3 ? 0xFFD54A : 0xFFFFFF;
         }
         addText(l, "oddsLabel" + n, x + 8, 192, 60, 24, "Odds", 15);
-        addField(l, offer.odds, x + 70, 190, 78, 28, 20, TextAlign::Right).color = 0xFFD54A;
-        addButton(l, offer.bet.button, x + 8, 230, 140, 52, "Bet on them", "bet_button");
+        addField(l, offer.odds, x + 70, 190, column(3) + kColumnWidth - x - 70, 28, 20, TextAlign::Right).color =
+            0xFFD54A;
+        // A press starts the match against this club.
+        addButton(l, offer.bet.button, x + 9, 230, kCardWidth - 18, 52, "Play them", "bet_button");
     }
     addPanel(l, "stake", kContentLeft, 298, 648, 106, "bet_stake_board");
     addPicture(l, "chips", 156, 316, 72, 72, "bet_chips");
@@ -272,7 +277,7 @@ platform::ScreenLayout playDollarLayout() {
     addField(l, "betMoneyDisplay", 240, 338, 120, 44, 30, TextAlign::Right).color = 0xFFD54A;
     addButton(l, "playDollarPilOp_btn", 372, 306, 56, 46, "", "button_arrow_up");
     addButton(l, "playDollarPilNed_btn", 372, 354, 56, 46, "", "button_arrow_down");
-    addText(l, "stepHint", 440, 310, 150, 60, "100 a step, 100 to 1000", 13, true);
+    addText(l, "stepHint", 440, 310, 150, 60, "100 a step,\n100 to 1000", 13, true);
     addText(l, "moneyLabel", 600, 310, 180, 24, "Your money $$$", 16);
     addField(l, "gameMoneyDisplay", 600, 338, 180, 44, 28, TextAlign::Right);
     addMessageLine(l);
