@@ -112,33 +112,47 @@ void playCupEntry(GameShell &shell) {
     s.cup.CupEriGang = 1;
 }
 
-// The club on the left, the opponent on the right, the play button below.
+// The club on the left, the opponent on the right, a "vs" badge between
+// them; below, what opening the screen means for betting, and the play
+// button.
 platform::ScreenLayout playCupLayout() {
     using namespace layout;
     using platform::TextAlign;
+    constexpr int kSideWidth = 302, kOppLeft = kContentRight - kSideWidth;
     platform::ScreenLayout l = frame(kPlayCupScreen, "Play cup - the knock-out playoff");
     addPicture(l, "cupBadge", 150, 48, 52, 52, "cup_badge");
     addField(l, "whatCupFinalDisplay", 210, 50, 300, 48, 32).color = 0xFFD54A;
     const char *heads[3] = {"Defense", "Midfield", "Attack"};
     auto side = [&](int x, const std::string &nameField, const std::string &key, bool own,
                     const std::array<ZoneFields, 4> &fields) {
-        addPanel(l, key, x, 104, 312, 196, own ? "panel" : "panel_dark");
-        addField(l, nameField, x + 8, 110, 296, 32, 18, TextAlign::Center);
+        addPanel(l, key, x, 104, kSideWidth, 196, own ? "panel" : "panel_dark");
+        addField(l, nameField, x + 8, 110, kSideWidth - 16, 32, 18, TextAlign::Center);
         for (int c = 0; c < 3; ++c)
-            addText(l, key + "Head" + heads[c], x + 80 + c * 78, 146, 74, 22, heads[c], 14);
+            addText(l, key + "Head" + heads[c], x + 72 + c * 76, 146, 70, 22, heads[c], 14).align = TextAlign::Right;
         for (std::size_t line = 0; line < fields.size(); ++line) {
             int y = 172 + static_cast<int>(line) * 30;
             std::string n = std::to_string(line + 1);
-            addText(l, key + "Line" + n, x + 12, y, 64, 26, "Line " + n, 15);
+            addText(l, key + "Line" + n, x + 10, y, 60, 26, "Line " + n, 15);
             const char *const f[3] = {fields[line].defense, fields[line].midfield, fields[line].attack};
             for (int c = 0; c < 3; ++c)
-                addField(l, f[c], x + 80 + c * 78, y, 70, 26, 17, TextAlign::Right);
+                addField(l, f[c], x + 72 + c * 76, y, 70, 26, 17, TextAlign::Right);
         }
     };
     side(kContentLeft, "clubNameDisplay", "own", true, kLineTotalFields);
-    addText(l, "versus", 458, 190, 20, 30, "v", 20);
-    side(480, "clubNameoppDisplay", "opp", false, kCupLineFields);
-    addButton(l, "cupPlay_btn", 318, 310, 300, 92, "PLAY THE CUP MATCH", "cup_play_button").fontSize = 18;
+    platform::ControlSpec &versus =
+        addPicture(l, "versusBadge", kContentLeft + kSideWidth + 1, 180, 42, 42, "cup_versus");
+    versus.text = "vs";
+    versus.fontSize = 16;
+    versus.align = TextAlign::Center;
+    versus.color = 0x0B2545;
+    side(kOppLeft, "clubNameoppDisplay", "opp", false, kCupLineFields);
+    addPanel(l, "cupNotice", kContentLeft, 308, kSideWidth, 96, "panel");
+    addPicture(l, "cupLock", kContentLeft + 10, 334, 40, 44, "cup_lock");
+    addText(l, "cupNotice", kContentLeft + 58, 314, kSideWidth - 66, 84,
+            "Opening Play cup starts a cup run: Play $$$ stays closed until the cup ends, with the trophy or a lost "
+            "match.",
+            14, true);
+    addButton(l, "cupPlay_btn", kOppLeft + 1, 310, 300, 92, "PLAY THE CUP MATCH", "cup_play_button").fontSize = 18;
     addMessageLine(l);
     return l;
 }
