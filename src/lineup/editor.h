@@ -12,6 +12,12 @@ class GameShell;
 
 namespace rinkside::lineup {
 
+// How the rows show what the rules leave to the eye: the selected slot's
+// row (besides the half opacity the rules give it), and a player whose
+// letter is not his slot's, on his position field.
+inline constexpr const char *kSelectedLook = "selected";
+inline constexpr const char *kOffPositionLook = "offPosition";
+
 // Slot 1 is the goalkeeper that all four lines share; slots 2 to 6 are the
 // line's own.
 PlayerEntry &slotOf(GameState &state, int line, int slot);
@@ -19,6 +25,9 @@ const PlayerEntry &slotOf(const GameState &state, int line, int slot);
 
 // The In-field or the Out-field holds a player: its name is not empty.
 inline bool isHolding(const PlayerEntry &e) { return !isMarketEmpty(e); }
+
+// A player, not an empty place, whose letter is not the one slot K expects.
+bool isOffPosition(const PlayerEntry &e, int slot);
 
 // Page refresh of line N: every display field of the screen, from the
 // values as they stand. Computes nothing, leaves the message line alone.

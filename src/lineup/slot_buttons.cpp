@@ -18,8 +18,16 @@ const char *const kOutFieldTaken = "There is already a player in the Out-field."
 
 std::string &flag(GameState &s, int slot) { return s.slotSelection.at(static_cast<std::size_t>(slot - 1)); }
 
+// The selection cue of slot K's button on this screen: half opacity and
+// the selected look, or neither.
+void showSelected(GameShell &shell, const ScreenNames &names, int slot, bool selected) {
+    const char *button = names.slots[static_cast<std::size_t>(slot - 1)].button;
+    shell.display.setAlpha(button, selected ? 0.5 : 1.0);
+    shell.display.setState(button, kSelectedLook, selected);
+}
+
 void deselect(GameShell &shell, const ScreenNames &names, int slot) {
-    shell.display.setAlpha(names.slots[static_cast<std::size_t>(slot - 1)].button, 1.0);
+    showSelected(shell, names, slot, false);
     flag(shell.state, slot).clear();
 }
 
@@ -35,7 +43,7 @@ void pressSlot(GameShell &shell, int line, int slot) {
         anySelected |= f == kSelected;
 
     if (!anySelected) {
-        shell.display.setAlpha(names.slots[static_cast<std::size_t>(slot - 1)].button, 0.5);
+        showSelected(shell, names, slot, true);
         flag(s, slot) = kSelected;
     } else if (flag(s, slot) != kSelected) {
         int selected = 1;

@@ -15,7 +15,6 @@ namespace rinkside {
 namespace {
 
 constexpr double kOutOfPosition = 25;
-const char *const kExpected[6] = {"G", "D", "D", "L", "R", "C"};
 
 } // namespace
 
@@ -29,7 +28,8 @@ void GameShell::alletaktikker(int line) {
         return slot == 1 ? state.goalKeeper : l.slots[static_cast<std::size_t>(slot - 2)];
     };
     for (int slot = 1; slot <= 6; ++slot)
-        l.tem[static_cast<std::size_t>(slot - 1)] = entry(slot).position == kExpected[slot - 1] ? 0 : kOutOfPosition;
+        l.tem[static_cast<std::size_t>(slot - 1)] =
+            entry(slot).position == kExpectedPositions[static_cast<std::size_t>(slot - 1)] ? 0 : kOutOfPosition;
 
     auto rating = [&](int slot) { return entry(slot).rating; };
     auto tem = [&](int slot) { return l.tem[static_cast<std::size_t>(slot - 1)]; };

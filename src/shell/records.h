@@ -32,6 +32,10 @@ struct PlayerEntry {
     bool operator==(const PlayerEntry &) const = default;
 };
 
+// The position letter each slot of a line expects, slot 1 (the goalkeeper)
+// to slot 6; a player with another letter costs his line strength there.
+inline constexpr std::array<const char *, 6> kExpectedPositions{"G", "D", "D", "L", "R", "C"};
+
 // The Line-up editor's empty place: ("-", "-", 0). The editor tests the
 // name; the Buy players screen frees the first bench place whose position
 // holds the marker.
