@@ -29,13 +29,15 @@ const std::array<FaqEntry, 9> kFaq = {{
      "new game with 5000 $$$."},
     {"howDoIUpgradeETC_btn", "howDoIUpgradeETC", kFaqAnswer2Screen, "How do I upgrade my team?",
      "Money buys strength. Training camp: one camp per match, its bonus adds to every line for the next "
-     "match only. Buy & sell: three players are offered after each match; a better arena brings better "
-     "players (and dearer ones). Stadium: buy an arena while you own the small Kettler rink, or sell it back "
+     "match only. Buy & sell: three players are offered, on your first visit and again after each match; a "
+     "better arena brings better players (and dearer ones). Stadium: buy an arena while you own the small Kettler "
+     "rink, or sell it back "
      "for a fixed price."},
     {"howDoIBetETC_btn", "howDoIBetETC", kFaqAnswer3Screen, "How do I bet on a match?",
-     "Open Play $$$. Four league clubs are offered with their line values and odds; the stronger a club's "
-     "midfield, the lower its odds. Set your stake with the arrows in steps of 100 (from 100 to 1000, and "
-     "no more than you own), then tap the club you want to play.\n\n"
+     "Open Play $$$. Four league clubs are offered with their line values and odds. The odds rise with a "
+     "club's midfield sum, its four midfield values added up: 2 below 2500, then 3, 4, 6, 8, 10 and 14 for "
+     "each further 500, and 20 at 5500 or more. Set your stake with the arrows in steps of 100 (from 100 to "
+     "1000, and no more than you own), then tap Play them on the club you want to play.\n\n"
      "Win: you get stake times odds. Draw: nothing changes. Loss: the stake is taken."},
     {"WhatIsDefenseTotalETC_btn", "WhatIsDefenseTotalETC", kFaqAnswer4Screen,
      "What is Defense Total, Midfield Total and Attack Total?",
@@ -58,14 +60,16 @@ const std::array<FaqEntry, 9> kFaq = {{
      "Put your best players in their own positions, buy a camp before a big match, and never bet more than "
      "you can afford to lose."},
     {"howDoIswitchETC_btn", "howDoIswitchETC", kFaqAnswer8Screen, "How do I switch players between lines?",
-     "Open Team & tactic. Tap one player, then another: the two swap places, also across lines, since your "
-     "choice stays when you switch line. To substitute, move a line player to the Out-field and from there "
-     "to the bench; move a bench player to the In-field and from there into the empty slot.\n\n"
-     "You can only leave when the In-field and the Out-field are empty."},
+     "Open Team & tactic. The slot buttons work on the line on show: tap one player, then another, and the "
+     "two swap places; tap a chosen player once more to take him out to the Out-field.\n\n"
+     "Players move between lines through the Out-field, the bench and the In-field: Bench sends the "
+     "Out-field player to the bench; on the other line's page tap him on the bench to put him in the "
+     "In-field, and Put in moves him into the first empty slot of that line.\n\n"
+     "You can only leave a page when the In-field and the Out-field are empty."},
     {"whyAmIGameOver_btn", "whyAmIGameOver", kFaqAnswer9Screen, "Why am I game over?",
      "You lost a cup match. The cup is knock-out: one defeat and the run, and the game, are over. Tap the "
-     "button on the Game over screen to start a new game from the beginning, with 5000 $$$ and the old "
-     "squad."},
+     "button on the Game over screen to start a new game from the beginning, with 5000 $$$ and the "
+     "starting squad."},
 }};
 
 platform::ScreenLayout importantLayout() {
