@@ -146,9 +146,9 @@ platform::ScreenLayout playCupLayout() {
     versus.align = TextAlign::Center;
     versus.color = 0x0B2545;
     side(kOppLeft, "clubNameoppDisplay", "opp", false, kCupLineFields);
-    addPanel(l, "cupNotice", kContentLeft, 308, kSideWidth, 96, "panel");
+    addPanel(l, "cupNotice", kContentLeft, 308, kSideWidth, 96, "cup_notice");
     addPicture(l, "cupLock", kContentLeft + 10, 334, 40, 44, "cup_lock");
-    addText(l, "cupNotice", kContentLeft + 58, 314, kSideWidth - 66, 84,
+    addText(l, "cupNotice", kContentLeft + 58, 320, kSideWidth - 66, 80,
             "Opening Play cup starts a cup run: Play $$$ stays closed until the cup ends, with the trophy or a lost "
             "match.",
             14, true);
