@@ -234,6 +234,8 @@ std::string check(const std::vector<std::string> &w) {
         }
         if (what == "alpha")
             return count(4) && parseReal(w[3], r) ? "" : "expect alpha takes a name and a value";
+        if (what == "look")
+            return count(5) && (w[4] == "0" || w[4] == "1") ? "" : "expect look takes a name, a state and 1 or 0";
         if (what == "tint")
             return count(4) && parseTint(w[3], i) ? "" : "expect tint takes a name and 0xRRGGBB";
         if (what == "sound" || what == "objects")
@@ -481,6 +483,13 @@ int run(const std::vector<Command> &commands, Session &session, std::ostream &ou
                         if (actual != want)
                             r = fail("value " + w[2] + " " + w[3], numberText(actual));
                     }
+                } else if (what == "look") {
+                    const auto *ctl = shell.display.find(w[2]);
+                    bool want = w[4] == "1";
+                    if (ctl == nullptr)
+                        r = fail("look " + w[2] + " " + w[3] + " " + w[4], "no such control");
+                    else if (ctl->hasState(w[3]) != want)
+                        r = fail("look " + w[2] + " " + w[3] + " " + w[4], want ? "not set" : "set");
                 } else if (what == "alpha") {
                     const auto *ctl = shell.display.find(w[2]);
                     double want = 0;

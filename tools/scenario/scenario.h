@@ -13,6 +13,7 @@
 //   expect draws 3         expect sound NAME 1        expect adverts 2
 //   expect browser 1       expect timers 1            expect framehandlers 0
 //   expect tint NAME 0x00FF00                         expect objects CLASS 1
+//   expect look NAME selected 1                       a state whose look shows (0: it does not)
 //   set gameMoney 999      set a state field (texts quoted) for a fixture
 //   expect value betMoney 0                           expect value whatCupFinal "Final"
 //   print screen | print field NAME | print fields
