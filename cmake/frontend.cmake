@@ -45,6 +45,10 @@ target_link_libraries(rinkside-shots PRIVATE rinkside_sdl rinkside_scenario)
 install(TARGETS rinkside rinkside-shots rinkside-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${RINKSIDE_DATA_SUBDIR})
 install(FILES ${RINKSIDE_FONT_FILE} DESTINATION ${RINKSIDE_DATA_SUBDIR}/fonts)
+# The desktop's menu entry and its icon (the window's icon too).
+install(FILES apps/rinkside/rinkside.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES assets/art/rinkside_icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME rinkside.svg)
 
 # Every sound of the game as a WAV file, and what the sound tests measure.
 add_library(rinkside_sound_measure STATIC tools/sounds/sound_measure.cpp tools/sounds/wav_file.cpp)

@@ -25,6 +25,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/snapshot.h"
+#include "platform/sdl/window_icon.h"
 #include "shell/game_shell.h"
 
 namespace {
@@ -273,6 +274,7 @@ int main(int, char **) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Rinkside");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "rinkside: cannot open a display: " << SDL_GetError() << "\n";
         return 1;
@@ -293,6 +295,8 @@ int main(int, char **) {
         if (w.window == nullptr)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(w.window, 400, 240);
+        if (std::string error; !sdl::setWindowIcon(w.window, error))
+            std::cerr << "rinkside: the window keeps the desktop's icon: " << error << "\n";
         w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
         if (w.renderer == nullptr)
             w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real game under a virtual X display with the dummy audio
-# driver, waits until it has drawn its first frame, presses the
-# Instructions button of the Navigation bar with the mouse (the button turns
-# red as the screen's own), closes the window the way a window manager
-# would and expects exit code 0.
+# driver, waits until it has drawn its first frame, checks that the window
+# carries its icon, presses the Instructions button of the Navigation bar
+# with the mouse (the button turns red as the screen's own), closes the
+# window the way a window manager would and expects exit code 0.
 #   smoke.sh RINKSIDE X_WINDOW OUTDIR
 set -euo pipefail
 game=$1
@@ -27,7 +27,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   fi
   # The window opens at 1280x768: the canvas is scaled by 1.6. The button
   # sits at canvas (6..134, 414..466).
-  if ! { "$xwin" click Rinkside 112 704 && "$xwin" red Rinkside 30 704 && "$xwin" close Rinkside; }; then
+  if ! { "$xwin" icon Rinkside && "$xwin" click Rinkside 112 704 && "$xwin" red Rinkside 30 704 &&
+         "$xwin" close Rinkside; }; then
     kill "$pid" 2>/dev/null; wait "$pid"; exit 1
   fi
   status=0

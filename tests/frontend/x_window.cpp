@@ -3,6 +3,7 @@
 //   rinkside-x-window close TITLE      asks the window to close (WM_DELETE_WINDOW)
 //   rinkside-x-window click TITLE X Y  moves the pointer there and presses the left button
 //   rinkside-x-window red TITLE X Y    waits until the pixel there is clearly red
+//   rinkside-x-window icon TITLE       the window carries an icon (_NET_WM_ICON)
 // Each waits up to five seconds for the window (and the colour). Exit 0 on
 // success, 1 otherwise.
 #include <X11/Xlib.h>
@@ -87,13 +88,29 @@ bool isRed(Display *d, Window w, int x, int y) {
     return r > g + 60 && r > b + 60;
 }
 
+// Whether the window carries an icon of some width and height.
+bool hasIcon(Display *d, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    Atom icon = XInternAtom(d, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(d, w, icon, 0, 2, False, AnyPropertyType, &type, &format, &items, &after, &data) != Success)
+        return false;
+    bool sized = data != nullptr && format == 32 && items == 2 && reinterpret_cast<long *>(data)[0] > 0 &&
+                 reinterpret_cast<long *>(data)[1] > 0;
+    if (data)
+        XFree(data);
+    return sized;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     std::string cmd = argc > 1 ? argv[1] : "";
     bool withPoint = cmd == "click" || cmd == "red";
-    if (!((cmd == "close" && argc == 3) || (withPoint && argc == 5))) {
-        std::cerr << "usage: rinkside-x-window close TITLE | click TITLE X Y | red TITLE X Y\n";
+    if (!(((cmd == "close" || cmd == "icon") && argc == 3) || (withPoint && argc == 5))) {
+        std::cerr << "usage: rinkside-x-window close TITLE | click TITLE X Y | red TITLE X Y | icon TITLE\n";
         return 2;
     }
     Display *d = XOpenDisplay(nullptr);
@@ -113,6 +130,10 @@ int main(int argc, char **argv) {
         status = 1;
     } else if (cmd == "close") {
         close(d, w);
+    } else if (cmd == "icon") {
+        status = hasIcon(d, w) ? 0 : 1;
+        if (status)
+            std::cerr << "rinkside-x-window: the window carries no icon\n";
     } else if (cmd == "click") {
         click(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
     } else {
