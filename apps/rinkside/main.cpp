@@ -22,6 +22,7 @@
 #include "platform/sdl/art_check.h"
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/pointer_marks.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/snapshot.h"
@@ -94,12 +95,14 @@ class Game {
         shell_.start();
         while (running_) {
             // Draw only what may have changed: after input, a timer tick, a
-            // frame that animated, or the advert banner coming or going.
+            // frame that animated, the advert banner coming or going, or a
+            // button's hover or pressed look.
             std::int64_t due = 0;
             bool ticked = animating() || (scheduler_.nextTimerDue(due) && due <= now());
             catchUp();
             bool advert = platform_.advertVisible(SDL_GetTicks64());
-            if (ticked || animating() || advert != advertShown_ || dirty_) {
+            bool pointerLooks = updatePointerLooks();
+            if (ticked || animating() || advert != advertShown_ || dirty_ || pointerLooks) {
                 advertShown_ = advert;
                 dirty_ = false;
                 drawFrame();
@@ -168,16 +171,35 @@ class Game {
         py = wy * oh / std::max(1, wh);
     }
 
-    void pressAtPixels(double px, double py) {
+    // The button at an output pixel, or "".
+    std::string buttonAtPixels(double px, double py) const {
         double cx = 0, cy = 0;
-        if (!draw_.view().toCanvas(px, py, cx, cy))
-            return;
-        std::string button = sdl::buttonAt(shell_.display, cx, cy);
+        return draw_.view().toCanvas(px, py, cx, cy) ? sdl::buttonAt(shell_.display, cx, cy) : std::string();
+    }
+
+    void pressAtPixels(double px, double py, bool byTouch) {
+        std::string button = buttonAtPixels(px, py);
         if (button.empty())
             return;
+        if (shell_.isBound(button)) { // held down until the release
+            held_ = button;
+            heldByTouch_ = byTouch;
+        }
         catchUp(); // the press comes after everything due before it
         shell_.press(button);
         dirty_ = true;
+    }
+
+    // The hover look on the button under the mouse and the pressed look on
+    // the one held down (while the mouse stays on it), for buttons that take
+    // a press. True when a look changed: the frame must be drawn again.
+    bool updatePointerLooks() {
+        std::string under = hasPointer_ ? buttonAtPixels(pointerX_, pointerY_) : std::string();
+        if (!under.empty() && !shell_.isBound(under))
+            under.clear();
+        bool down = !held_.empty() && (heldByTouch_ || held_ == under);
+        std::string pressed = down ? held_ : std::string();
+        return sdl::markPointer(shell_.display, under == pressed ? std::string() : under, pressed);
     }
 
     void updateCursor() {
@@ -197,6 +219,8 @@ class Game {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 running_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+                hasPointer_ = false;
             dirty_ = true; // shown, exposed, resized, moved to another screen
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -204,6 +228,8 @@ class Game {
             dirty_ = true;
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                break; // a finger hovers over nothing
             windowToPixels(e.motion.x, e.motion.y, pointerX_, pointerY_);
             hasPointer_ = true;
             break;
@@ -212,13 +238,21 @@ class Game {
                 break; // touches arrive as finger events
             double px = 0, py = 0;
             windowToPixels(e.button.x, e.button.y, px, py);
-            pressAtPixels(px, py);
+            pressAtPixels(px, py, false);
             break;
         }
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !heldByTouch_)
+                held_.clear();
+            break;
+        case SDL_FINGERUP:
+            if (heldByTouch_)
+                held_.clear();
+            break;
         case SDL_FINGERDOWN: {
             int ow = 1, oh = 1;
             SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-            pressAtPixels(e.tfinger.x * ow, e.tfinger.y * oh);
+            pressAtPixels(e.tfinger.x * ow, e.tfinger.y * oh, true);
             break;
         }
         default:
@@ -240,6 +274,8 @@ class Game {
     bool advertShown_ = false;
     bool hasPointer_ = false;
     double pointerX_ = 0, pointerY_ = 0;
+    std::string held_; // the button pressed down and not yet released
+    bool heldByTouch_ = false;
     std::string firstFramePath_;
     bool firstPresented_ = false;
 };

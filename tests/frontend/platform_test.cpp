@@ -15,6 +15,7 @@
 #include <SDL_image.h>
 
 #include "platform/sdl/data_paths.h"
+#include "platform/sdl/pointer_marks.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/snapshot.h"
@@ -322,6 +323,36 @@ TEST(LookDrawing, EachSetStateShowsItsLook) {
     d.setState("button", "selected", true);
     EXPECT_NE(pixel(200, 130), faded);
     TTF_Quit();
+}
+
+} // namespace
+
+namespace {
+
+TEST(PointerMarks, EachMarkSitsOnOneControlAndAMoveIsReportedOnce) {
+    platform::ScreenLayout layout;
+    for (const char *name : {"a", "b"}) {
+        platform::ControlSpec c;
+        c.name = name;
+        c.kind = platform::ControlKind::Button;
+        c.w = c.h = 50;
+        layout.controls.push_back(c);
+    }
+    platform::Display d;
+    d.show(1, layout);
+    auto marks = [&](const char *name) {
+        const platform::Control *c = d.find(name);
+        return std::string(c->hasState(platform::kHoverState) ? "h" : "") +
+               (c->hasState(platform::kPressedState) ? "p" : "");
+    };
+    EXPECT_TRUE(sdl::markPointer(d, "a", ""));
+    EXPECT_FALSE(sdl::markPointer(d, "a", "")); // a resting pointer changes nothing
+    EXPECT_EQ(marks("a"), "h");
+    EXPECT_TRUE(sdl::markPointer(d, "b", "a"));
+    EXPECT_EQ(marks("a"), "p");
+    EXPECT_EQ(marks("b"), "h");
+    EXPECT_TRUE(sdl::markPointer(d, "", ""));
+    EXPECT_EQ(marks("a") + marks("b"), "");
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real game under a virtual X display with the dummy audio
 # driver, waits until it has drawn its first frame, checks that the window
-# carries its icon, presses the Instructions button of the Navigation bar
-# with the mouse (the button turns red as the screen's own), closes the
-# window the way a window manager would and expects exit code 0.
+# carries its icon and that a Navigation-bar button lightens under the
+# pointer, presses the Instructions button with the mouse (the button turns
+# red as the screen's own), closes the window the way a window manager
+# would and expects exit code 0.
 #   smoke.sh RINKSIDE X_WINDOW OUTDIR
 set -euo pipefail
 game=$1
@@ -25,10 +26,11 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   if [ ! -s "$frame" ]; then
     echo "smoke: the game drew no frame"; kill "$pid" 2>/dev/null; wait "$pid"; exit 1
   fi
-  # The window opens at 1280x768: the canvas is scaled by 1.6. The button
-  # sits at canvas (6..134, 414..466).
-  if ! { "$xwin" icon Rinkside && "$xwin" click Rinkside 112 704 && "$xwin" red Rinkside 30 704 &&
-         "$xwin" close Rinkside; }; then
+  # The window opens at 1280x768: the canvas is scaled by 1.6. The Play $$$
+  # button sits at canvas (6..134, 124..176), Instructions at (6..134,
+  # 414..466).
+  if ! { "$xwin" icon Rinkside && "$xwin" hover Rinkside 30 240 && "$xwin" click Rinkside 112 704 &&
+         "$xwin" red Rinkside 30 704 && "$xwin" close Rinkside; }; then
     kill "$pid" 2>/dev/null; wait "$pid"; exit 1
   fi
   status=0

@@ -4,6 +4,7 @@
 //   rinkside-x-window click TITLE X Y  moves the pointer there and presses the left button
 //   rinkside-x-window red TITLE X Y    waits until the pixel there is clearly red
 //   rinkside-x-window icon TITLE       the window carries an icon (_NET_WM_ICON)
+//   rinkside-x-window hover TITLE X Y  moves the pointer there and waits until the pixel there lightens
 // Each waits up to five seconds for the window (and the colour). Exit 0 on
 // success, 1 otherwise.
 #include <X11/Xlib.h>
@@ -52,16 +53,10 @@ void close(Display *d, Window w) {
     XFlush(d);
 }
 
+void move(Display *d, Window w, int x, int y);
+
 void click(Display *d, Window w, int x, int y) {
-    XEvent m{};
-    m.xmotion.type = MotionNotify;
-    m.xmotion.window = w;
-    m.xmotion.root = DefaultRootWindow(d);
-    m.xmotion.x = x;
-    m.xmotion.y = y;
-    m.xmotion.same_screen = True;
-    XSendEvent(d, w, True, PointerMotionMask, &m);
-    XFlush(d);
+    move(d, w, x, y);
     shortWait();
     XEvent b{};
     b.xbutton.type = ButtonPress;
@@ -78,14 +73,39 @@ void click(Display *d, Window w, int x, int y) {
     XFlush(d);
 }
 
-bool isRed(Display *d, Window w, int x, int y) {
+void move(Display *d, Window w, int x, int y) {
+    XEvent m{};
+    m.xmotion.type = MotionNotify;
+    m.xmotion.window = w;
+    m.xmotion.root = DefaultRootWindow(d);
+    m.xmotion.x = x;
+    m.xmotion.y = y;
+    m.xmotion.same_screen = True;
+    XSendEvent(d, w, True, PointerMotionMask, &m);
+    XFlush(d);
+}
+
+// The pixel's red, green and blue, or -1s when it cannot be read.
+void pixel(Display *d, Window w, int x, int y, int &r, int &g, int &b) {
+    r = g = b = -1;
     XImage *img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!img)
-        return false;
+        return;
     unsigned long p = XGetPixel(img, 0, 0);
     XDestroyImage(img);
-    int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255), b = static_cast<int>(p & 255);
-    return r > g + 60 && r > b + 60;
+    r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255), b = static_cast<int>(p & 255);
+}
+
+bool isRed(Display *d, Window w, int x, int y) {
+    int r = 0, g = 0, b = 0;
+    pixel(d, w, x, y, r, g, b);
+    return r >= 0 && r > g + 60 && r > b + 60;
+}
+
+int brightness(Display *d, Window w, int x, int y) {
+    int r = 0, g = 0, b = 0;
+    pixel(d, w, x, y, r, g, b);
+    return r + g + b;
 }
 
 // Whether the window carries an icon of some width and height.
@@ -108,9 +128,11 @@ bool hasIcon(Display *d, Window w) {
 
 int main(int argc, char **argv) {
     std::string cmd = argc > 1 ? argv[1] : "";
-    bool withPoint = cmd == "click" || cmd == "red";
+    bool withPoint = cmd == "click" || cmd == "red" || cmd == "hover";
     if (!(((cmd == "close" || cmd == "icon") && argc == 3) || (withPoint && argc == 5))) {
-        std::cerr << "usage: rinkside-x-window close TITLE | click TITLE X Y | red TITLE X Y | icon TITLE\n";
+        std::cerr
+            << "usage: rinkside-x-window close TITLE | click TITLE X Y | red TITLE X Y | icon TITLE | hover TITLE X "
+               "Y\n";
         return 2;
     }
     Display *d = XOpenDisplay(nullptr);
@@ -134,6 +156,19 @@ int main(int argc, char **argv) {
         status = hasIcon(d, w) ? 0 : 1;
         if (status)
             std::cerr << "rinkside-x-window: the window carries no icon\n";
+    } else if (cmd == "hover") {
+        int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+        int before = brightness(d, w, x, y);
+        move(d, w, x, y);
+        status = 1;
+        for (int i = 0; i < 50 && status; ++i) {
+            if (before >= 0 && brightness(d, w, x, y) > before + 20)
+                status = 0;
+            else
+                shortWait();
+        }
+        if (status)
+            std::cerr << "rinkside-x-window: the pixel at " << x << "," << y << " did not lighten under the pointer\n";
     } else if (cmd == "click") {
         click(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
     } else {
