@@ -232,6 +232,7 @@ TEST_F(FrontendLayout, TheCupLockMessageWrapsInsideTheMessageLine) {
                 EXPECT_NE(shell.display.text("dyntxterrorDisplay"), "") << "screen " << info.number;
             }
         checkTexts(info.number, shell.display);
+        checkTextSizes(info.number, shell.display);
     }
 }
 
