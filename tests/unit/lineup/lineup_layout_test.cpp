@@ -173,11 +173,18 @@ TEST(LineupLayout, ControlsFitTheCanvasAndTheirTexts) {
 TEST(LineupLayout, ArtworkIsPlainSvgOfItsPlacedSize) {
     const platform::ScreenLayout l = lineupLayout(2);
     std::set<std::string> checked;
+    std::vector<std::pair<std::string, const ControlSpec *>> arts; // a control's own artwork and its looks
     for (const ControlSpec &c : l.controls) {
-        if (c.art.empty() || kGenericArt.count(c.art) || !checked.insert(c.art).second)
+        arts.emplace_back(c.art, &c);
+        for (const platform::StateLook &look : c.looks)
+            arts.emplace_back(look.art, &c);
+    }
+    for (const auto &[art, control] : arts) {
+        const ControlSpec &c = *control;
+        if (art.empty() || kGenericArt.count(art) || !checked.insert(art).second)
             continue;
-        SCOPED_TRACE(c.art);
-        std::ifstream in(kArtDir + c.art + ".svg");
+        SCOPED_TRACE(art);
+        std::ifstream in(kArtDir + art + ".svg");
         std::stringstream text;
         text << in.rdbuf();
         const std::string svg = text.str();
@@ -189,6 +196,27 @@ TEST(LineupLayout, ArtworkIsPlainSvgOfItsPlacedSize) {
             EXPECT_EQ(svg.find(banned), std::string::npos) << banned;
     }
     EXPECT_GE(checked.size(), 5u);
+}
+
+// The looks the editor sets: every slot's row has its selected look, and a
+// slot's position letter shows only while the player is out of position.
+TEST(LineupLayout, EveryRowHasTheLooksTheEditorSets) {
+    for (int line = 1; line <= 4; ++line) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        const platform::ScreenLayout l = lineupLayout(line);
+        const ScreenNames &names = namesOfLine(line);
+        for (std::size_t slot = 0; slot < 6; ++slot) {
+            const ControlSpec *row = l.find(names.slots[slot].button);
+            ASSERT_NE(row, nullptr);
+            bool selected = false;
+            for (const platform::StateLook &look : row->looks)
+                selected |= look.state == kSelectedLook && !look.art.empty();
+            EXPECT_TRUE(selected) << row->name;
+            const ControlSpec *letter = l.find(names.slotFields[slot].position);
+            ASSERT_NE(letter, nullptr);
+            EXPECT_EQ(letter->onlyIn, kOffPositionLook) << letter->name;
+        }
+    }
 }
 
 } // namespace
