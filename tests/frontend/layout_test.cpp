@@ -44,55 +44,64 @@ class FrontendLayout : public ::testing::Test {
         return s;
     }
 
-    // Empty when the text fits; otherwise why not.
-    static std::string misfit(const platform::ControlSpec &design, const platform::Rect &r, const std::string &raw) {
+    // The first problem `check` finds with a text on show at one of the
+    // window's scales, or empty; `check` gets the text's area as drawn, the
+    // text as drawn, the scale and the font's pixels at that scale.
+    template <class Check>
+    static std::string firstProblem(const platform::ControlSpec &design, const platform::Rect &r,
+                                    const std::string &raw, Check check) {
         const std::string text = sdl::shownText(raw);
         if (text.empty())
             return {};
         platform::ControlSpec area = sdl::textArea(design, r.x, r.y, r.w, r.h);
         for (double scale : kScales) {
-            int px = sdl::fontPixels(area.fontSize, scale);
-            int boxW = static_cast<int>(area.w * scale), boxH = static_cast<int>(area.h * scale);
-            std::ostringstream why;
-            if (area.wrap) {
-                std::istringstream words(text);
-                std::string word;
-                while (words >> word)
-                    if (fonts_->measure(word, px, 0).w > boxW)
-                        why << "the word \"" << word << "\" is wider than the box";
-                sdl::TextSize size = fonts_->measure(text, px, boxW);
-                if (size.h > boxH + 1)
-                    why << "wraps to " << size.h << " px in a box " << boxH << " px high";
-            } else {
-                sdl::TextSize size = fonts_->measure(text, px, 0);
-                if (size.w > boxW + 1 || size.h > boxH + 1)
-                    why << size.w << "x" << size.h << " px in a box " << boxW << "x" << boxH << " px";
-            }
-            if (!why.str().empty())
-                return "at scale " + std::to_string(scale) + ": " + why.str();
+            std::string why = check(area, text, scale, sdl::fontPixels(area.fontSize, scale));
+            if (!why.empty())
+                return why;
         }
         return {};
+    }
+
+    // Empty when the text fits; otherwise why not.
+    static std::string misfit(const platform::ControlSpec &design, const platform::Rect &r, const std::string &raw) {
+        return firstProblem(
+            design, r, raw,
+            [](const platform::ControlSpec &area, const std::string &text, double scale, int px) -> std::string {
+                int boxW = static_cast<int>(area.w * scale), boxH = static_cast<int>(area.h * scale);
+                std::ostringstream why;
+                if (area.wrap) {
+                    std::istringstream words(text);
+                    std::string word;
+                    while (words >> word)
+                        if (fonts_->measure(word, px, 0).w > boxW)
+                            why << "the word \"" << word << "\" is wider than the box";
+                    sdl::TextSize size = fonts_->measure(text, px, boxW);
+                    if (size.h > boxH + 1)
+                        why << "wraps to " << size.h << " px in a box " << boxH << " px high";
+                } else {
+                    sdl::TextSize size = fonts_->measure(text, px, 0);
+                    if (size.w > boxW + 1 || size.h > boxH + 1)
+                        why << size.w << "x" << size.h << " px in a box " << boxW << "x" << boxH << " px";
+                }
+                return why.str().empty() ? std::string() : "at scale " + std::to_string(scale) + ": " + why.str();
+            });
     }
 
     // Empty when the text is drawn at the smallest font size or larger at
     // every scale, also after shrinking to fit its box; otherwise the size.
     static std::string tooSmall(const platform::ControlSpec &design, const platform::Rect &r, const std::string &raw) {
-        const std::string text = sdl::shownText(raw);
-        if (text.empty())
-            return {};
-        platform::ControlSpec area = sdl::textArea(design, r.x, r.y, r.w, r.h);
-        for (double scale : kScales) {
-            int px = sdl::fontPixels(area.fontSize, scale);
-            double drawn = px;
-            if (!area.wrap)
-                drawn *= sdl::shrinkToFit(fonts_->measure(text, px, 0).w, area.w * scale);
-            if (drawn < sdl::fontPixels(platform::kMinTextSize, scale) - 1e-9) {
+        return firstProblem(
+            design, r, raw,
+            [](const platform::ControlSpec &area, const std::string &text, double scale, int px) -> std::string {
+                double drawn = px;
+                if (!area.wrap)
+                    drawn *= sdl::shrinkToFit(fonts_->measure(text, px, 0).w, area.w * scale);
+                if (drawn >= sdl::fontPixels(platform::kMinTextSize, scale) - 1e-9)
+                    return {};
                 std::ostringstream why;
                 why << "drawn at " << drawn / scale << " px (font " << area.fontSize << ") at scale " << scale;
                 return why.str();
-            }
-        }
-        return {};
+            });
     }
 
     static void checkTextSizes(int number, const platform::Display &display) {
