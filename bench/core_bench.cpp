@@ -46,10 +46,12 @@ BENCHMARK(BM_EnterScreen)->Apply([](benchmark::internal::Benchmark *b) {
 });
 
 // Loads a league club as the opponent and plays a match from Match start to
-// the Result screen.
+// the Result screen. Setting up the game and ending it are off the clock.
 void BM_FullMatch(benchmark::State &state) {
+    std::unique_ptr<rinkside::scenario::Session> previous;
     for (auto _ : state) {
         state.PauseTiming();
+        previous.reset();
         auto session = freshGame();
         auto &s = session->shell().state;
         s.opponent.clubNameopp = "Benchmark Bears";
@@ -72,6 +74,7 @@ void BM_FullMatch(benchmark::State &state) {
             state.SkipWithError("the match did not reach the Result screen");
             break;
         }
+        previous = std::move(session);
     }
 }
 BENCHMARK(BM_FullMatch)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,8 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace rinkside::platform {
 
@@ -8,54 +10,99 @@ bool overlaps(const Rect &a, const Rect &b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+std::uint64_t nameHash(std::string_view name) {
+    // Eight bytes at a time, each word mixed in with a multiply.
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, 8);
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    std::uint64_t tail = 0;
+    if (i < name.size())
+        std::memcpy(&tail, name.data() + i, name.size() - i);
+    h = (h ^ tail) * 0x94D049BB133111EBull;
+    h ^= h >> 32; // the table takes the low bits
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
 void Display::show(int screenNumber, const ScreenLayout &layout) {
     std::vector<Control> next;
+    std::vector<std::uint64_t> hashes;
     next.reserve(layout.controls.size());
+    hashes.reserve(layout.controls.size());
     for (const ControlSpec &design : layout.controls) {
-        Control c;
-        if (const Control *kept = find(design.name)) {
-            // What the routines set stays; what the old layout merely gave
-            // (its start text, opacity and place) comes from the new one.
-            c = *kept;
-            c.design = design;
-            if (!c.textWritten)
-                c.text = design.text;
-            if (!c.alphaSet)
-                c.alpha = design.alpha;
-            if (!c.moved) {
-                c.rect.x = design.x;
-                c.rect.y = design.y;
-            }
-            c.rect.w = design.w;
-            c.rect.h = design.h;
-        } else {
-            c.design = design;
-            c.text = design.text;
-            c.alpha = design.alpha;
-            c.rect = {design.x, design.y, design.w, design.h};
+        Control &c = next.emplace_back(design);
+        std::uint64_t hash = hashes.emplace_back(nameHash(design.name));
+        const Control *kept = find(design.name, hash);
+        if (kept == nullptr)
+            continue;
+        // What the routines set stays; what the old layout merely gave
+        // (its start text, opacity and place) comes from the new one.
+        if (kept->textWritten) {
+            c.text = kept->text;
+            c.textWritten = true;
         }
-        next.push_back(std::move(c));
+        if (kept->alphaSet) {
+            c.alpha = kept->alpha;
+            c.alphaSet = true;
+        }
+        if (kept->moved) {
+            c.rect.x = kept->rect.x;
+            c.rect.y = kept->rect.y;
+            c.moved = true;
+        }
+        c.tint = kept->tint;
+        c.states = kept->states;
     }
     controls_ = std::move(next);
+    hashes_ = std::move(hashes);
     screen_ = screenNumber;
     layout_ = &layout;
+    buildIndex();
 }
 
-const Control *Display::find(const std::string &name) const {
-    for (const auto &c : controls_)
-        if (c.design.name == name)
-            return &c;
-    return nullptr;
+void Display::buildIndex() {
+    std::size_t size = 16;
+    while (size < 2 * controls_.size())
+        size *= 2;
+    slots_.assign(size, kEmptySlot);
+    std::size_t mask = size - 1;
+    std::size_t count = std::min<std::size_t>(controls_.size(), kEmptySlot);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t slot = hashes_[i] & mask;
+        while (slots_[slot] != kEmptySlot && !sameName(slots_[slot], i))
+            slot = (slot + 1) & mask;
+        if (slots_[slot] == kEmptySlot) // else the first of the name wins
+            slots_[slot] = static_cast<std::uint16_t>(i);
+    }
 }
 
-Control *Display::findMutable(const std::string &name) {
-    for (auto &c : controls_)
-        if (c.design.name == name)
-            return &c;
-    return nullptr;
+bool Display::sameName(std::size_t a, std::size_t b) const {
+    return hashes_[a] == hashes_[b] && controls_[a].design.name == controls_[b].design.name;
 }
 
-bool Display::hasButton(const std::string &name) const {
+const Control *Display::find(std::string_view name, std::uint64_t hash) const {
+    if (slots_.empty())
+        return nullptr;
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        std::uint16_t at = slots_[slot];
+        if (at == kEmptySlot)
+            return nullptr;
+        if (hashes_[at] == hash && controls_[at].design.name == name)
+            return &controls_[at];
+    }
+}
+
+const Control *Display::find(std::string_view name) const { return find(name, nameHash(name)); }
+
+Control *Display::findMutable(std::string_view name) { return const_cast<Control *>(std::as_const(*this).find(name)); }
+
+bool Display::hasButton(std::string_view name) const {
     const Control *c = find(name);
     return c != nullptr && c->design.kind == ControlKind::Button;
 }
@@ -77,26 +124,26 @@ ArtShown artShown(const Control &c) {
     return {c.design.art, c.tint};
 }
 
-void Display::setText(const std::string &name, const std::string &text) {
+void Display::setText(std::string_view name, const std::string &text) {
     if (Control *c = findMutable(name)) {
         c->text = text;
         c->textWritten = true;
     }
 }
 
-void Display::setAlpha(const std::string &name, double alpha) {
+void Display::setAlpha(std::string_view name, double alpha) {
     if (Control *c = findMutable(name)) {
         c->alpha = alpha;
         c->alphaSet = true;
     }
 }
 
-void Display::setTint(const std::string &name, std::uint32_t rgb) {
+void Display::setTint(std::string_view name, std::uint32_t rgb) {
     if (Control *c = findMutable(name))
         c->tint = rgb;
 }
 
-void Display::setPosition(const std::string &name, int x, int y) {
+void Display::setPosition(std::string_view name, int x, int y) {
     if (Control *c = findMutable(name)) {
         c->rect.x = x;
         c->rect.y = y;
@@ -108,7 +155,7 @@ bool Control::hasState(const std::string &state) const {
     return std::find(states.begin(), states.end(), state) != states.end();
 }
 
-void Display::setState(const std::string &name, const std::string &state, bool on) {
+void Display::setState(std::string_view name, const std::string &state, bool on) {
     Control *c = findMutable(name);
     if (c == nullptr || c->hasState(state) == on)
         return;
@@ -118,7 +165,7 @@ void Display::setState(const std::string &name, const std::string &state, bool o
         std::erase(c->states, state);
 }
 
-std::string Display::text(const std::string &name) const {
+std::string Display::text(std::string_view name) const {
     const Control *c = find(name);
     return c ? c->text : std::string();
 }
@@ -180,10 +227,16 @@ bool Display::showsObject(const std::string &className) const {
 }
 
 void Display::advanceClips() {
-    std::vector<ObjectId> ids;
+    // The clips on show before the tick, in a buffer kept from tick to tick.
+    std::vector<ObjectId> ids = std::move(tickIds_);
+    ids.clear();
     for (const auto &o : objects_)
         if (o.playing)
             ids.push_back(o.id);
+    struct KeepBuffer {
+        std::vector<ObjectId> &ids, &spare;
+        ~KeepBuffer() { spare = std::move(ids); }
+    } keep{ids, tickIds_};
     for (ObjectId id : ids) {
         RuntimeObject *o = object(id);
         if (o == nullptr || !o->playing)

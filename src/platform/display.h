@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/layout.h"
@@ -26,8 +27,12 @@ struct Rect {
 bool overlaps(const Rect &a, const Rect &b);
 
 // A control of the screen on show, with the state the routines set on it.
+// It refers to its entry of the layout on show, which outlives it.
 struct Control {
-    ControlSpec design;
+    explicit Control(const ControlSpec &entry)
+        : design(entry), text(entry.text), alpha(entry.alpha), rect{entry.x, entry.y, entry.w, entry.h} {}
+
+    const ControlSpec &design;
     std::string text;
     double alpha = 1.0;
     Rect rect;
@@ -68,28 +73,29 @@ class Display {
     int screen() const { return screen_; }
     const ScreenLayout *layout() const { return layout_; }
 
-    // Puts a screen's layout on show. A control whose name the previous
-    // screen also carried stays the same control and keeps its state; a
-    // text no routine wrote is the new layout's (static texts and titles).
+    // Puts a screen's layout on show; the layout must outlive its time on
+    // show. A control whose name the previous screen also carried stays the
+    // same control and keeps its state; a text no routine wrote is the new
+    // layout's (static texts and titles).
     void show(int screenNumber, const ScreenLayout &layout);
 
     const std::vector<Control> &controls() const { return controls_; }
-    const Control *find(const std::string &name) const;
-    bool has(const std::string &name) const { return find(name) != nullptr; }
-    bool hasButton(const std::string &name) const;
+    const Control *find(std::string_view name) const;
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+    bool hasButton(std::string_view name) const;
     // Whether a control of the screen on show is drawn now: visible, and
     // its design's shownWith and hiddenBy met by the run-time objects.
     bool drawn(const Control &c) const;
 
     // Writes go to the control of that name on the screen on show; a name
     // the screen does not carry takes nothing.
-    void setText(const std::string &name, const std::string &text);
-    void setAlpha(const std::string &name, double alpha);
-    void setTint(const std::string &name, std::uint32_t rgb);
-    void setPosition(const std::string &name, int x, int y);
-    std::string text(const std::string &name) const;
+    void setText(std::string_view name, const std::string &text);
+    void setAlpha(std::string_view name, double alpha);
+    void setTint(std::string_view name, std::uint32_t rgb);
+    void setPosition(std::string_view name, int x, int y);
+    std::string text(std::string_view name) const;
     // Sets or clears a state of the control: how it looks, never what it does.
-    void setState(const std::string &name, const std::string &state, bool on);
+    void setState(std::string_view name, const std::string &state, bool on);
 
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool on) { handCursor_ = on; }
@@ -115,14 +121,28 @@ class Display {
     void advanceClips();
 
   private:
+    // The controls by name: an open-addressed table of indices into
+    // controls_, beside the hash of each control's name; rebuilt on each
+    // show.
+    static constexpr std::uint16_t kEmptySlot = 0xFFFF;
+    const Control *find(std::string_view name, std::uint64_t hash) const;
+    void buildIndex();
+    bool sameName(std::size_t a, std::size_t b) const;
+
     int screen_ = 0;
     const ScreenLayout *layout_ = nullptr;
     std::vector<Control> controls_;
+    std::vector<std::uint64_t> hashes_;
+    std::vector<std::uint16_t> slots_;
     std::vector<RuntimeObject> objects_;
+    std::vector<ObjectId> tickIds_;
     ObjectId nextObjectId_ = 1;
     bool handCursor_ = false;
 
-    Control *findMutable(const std::string &name);
+    Control *findMutable(std::string_view name);
 };
+
+// A fast hash of a control name, for the display's index.
+std::uint64_t nameHash(std::string_view name);
 
 } // namespace rinkside::platform

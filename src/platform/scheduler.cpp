@@ -119,11 +119,16 @@ void Scheduler::runFrame() {
     if (preFrame_)
         preFrame_();
     // Handlers may add or remove others; those changes wait for the next
-    // tick, so iterate over a stable snapshot of ids.
-    std::vector<FrameHandlerId> ids;
-    ids.reserve(frameHandlers_.size());
+    // tick, so iterate over a stable snapshot of ids (in a buffer kept
+    // from tick to tick).
+    std::vector<FrameHandlerId> ids = std::move(tickIds_);
+    ids.clear();
     for (const auto &h : frameHandlers_)
         ids.push_back(h.id);
+    struct KeepBuffer {
+        std::vector<FrameHandlerId> &ids, &spare;
+        ~KeepBuffer() { spare = std::move(ids); }
+    } keep{ids, tickIds_};
     for (FrameHandlerId id : ids) {
         auto it = std::find_if(frameHandlers_.begin(), frameHandlers_.end(),
                                [id](const FrameHandler &h) { return h.id == id; });

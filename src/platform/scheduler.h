@@ -100,6 +100,7 @@ class Scheduler {
     std::vector<FrameHandler> pendingAdds_;
     std::vector<FrameHandlerId> pendingRemoves_;
     bool inFrame_ = false;
+    std::vector<FrameHandlerId> tickIds_;
     std::function<void()> preFrame_;
 };
 

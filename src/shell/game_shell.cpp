@@ -1,7 +1,8 @@
 #include "shell/game_shell.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <stdexcept>
 
 #include "shell/screen_numbers.h"
@@ -178,9 +179,9 @@ void GameShell::showMessage(const std::string &text) {
     writeField("dyntxterrorDisplay", state.club.dyntxterror);
 }
 
-void GameShell::writeField(const std::string &field, const std::string &text) { display.setText(field, text); }
+void GameShell::writeField(std::string_view field, const std::string &text) { display.setText(field, text); }
 
-void GameShell::writeNumber(const std::string &field, double value) { writeField(field, formatNumber(value)); }
+void GameShell::writeNumber(std::string_view field, double value) { writeField(field, formatNumber(value)); }
 
 std::string formatNumber(double value) {
     if (std::isnan(value))
@@ -188,9 +189,12 @@ std::string formatNumber(double value) {
     double r = std::round(value);
     if (r == 0)
         return "0"; // also -0
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", r);
-    return buf;
+    // Every digit of the whole value, as "%.0f" would print it; a huge or
+    // infinite value included.
+    char buf[400];
+    auto [end, ec] = std::abs(r) < 1e18 ? std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(r))
+                                        : std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 0);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
 } // namespace rinkside

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display.h"
@@ -66,8 +67,8 @@ class GameShell {
     void clearMessage() { showMessage(""); }
 
     // Display fields.
-    void writeField(const std::string &field, const std::string &text);
-    void writeNumber(const std::string &field, double value);
+    void writeField(std::string_view field, const std::string &text);
+    void writeNumber(std::string_view field, double value);
 
     // Line-strength rules of one line (1 to 4), and of all four in order.
     void alletaktikker(int line);

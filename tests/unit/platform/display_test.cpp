@@ -59,6 +59,33 @@ TEST(Display, StatesAreSetOnceClearedAndKeptByASharedControl) {
     EXPECT_TRUE(d.find("onlyA")->states.empty()); // it came back afresh
 }
 
+TEST(Display, FindsEachControlByNameWhateverTheScreenSize) {
+    for (int count : {0, 1, 7, 8, 9, 300}) {
+        ScreenLayout l;
+        for (int i = 0; i < count; ++i) {
+            ControlSpec c;
+            c.name = "control" + std::to_string(i) + (i % 2 ? "Display" : "");
+            c.x = i;
+            l.controls.push_back(c);
+        }
+        ControlSpec twice;
+        twice.name = "control0";
+        twice.x = -1;
+        l.controls.push_back(twice);
+        Display d;
+        d.show(1, l);
+        for (int i = 0; i < count; ++i) {
+            const Control *c = d.find("control" + std::to_string(i) + (i % 2 ? "Display" : ""));
+            ASSERT_NE(c, nullptr) << count << " " << i;
+            EXPECT_EQ(c->rect.x, i);
+        }
+        // A name a layout carries twice finds its first control.
+        EXPECT_EQ(d.find("control0")->rect.x, count > 0 ? 0 : -1);
+        EXPECT_EQ(d.find("control"), nullptr);
+        EXPECT_EQ(d.find(""), nullptr);
+    }
+}
+
 TEST(Display, ClipsAdvanceOneFramePerTickAndRunTheirHooks) {
     Display d;
     ObjectId clip = d.addObject("c", {0, 0, 10, 10}, 5);
