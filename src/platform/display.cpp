@@ -10,23 +10,38 @@ bool overlaps(const Rect &a, const Rect &b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+namespace {
+
+std::uint64_t word(const char *at) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+} // namespace
+
 std::uint64_t nameHash(std::string_view name) {
-    // Eight bytes at a time, each word mixed in with a multiply.
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
-    std::size_t i = 0;
-    for (; i + 8 <= name.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, name.data() + i, 8);
-        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+    // Eight bytes at a time, each word mixed in with a multiply; the last
+    // word overlaps the one before it.
+    const char *p = name.data();
+    std::size_t n = name.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
         h ^= h >> 31;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            mix(word(p + i));
+        mix(word(p + n - 8));
+    } else {
+        std::uint64_t w = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        mix(w);
     }
-    std::uint64_t tail = 0;
-    if (i < name.size())
-        std::memcpy(&tail, name.data() + i, name.size() - i);
-    h = (h ^ tail) * 0x94D049BB133111EBull;
-    h ^= h >> 32; // the table takes the low bits
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
+    h *= 0x94D049BB133111EBull;
+    return h ^ (h >> 32); // the table takes the low bits
 }
 
 void Display::show(int screenNumber, const ScreenLayout &layout) {

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <set>
 #include <sstream>
 #include <vector>
 
@@ -33,12 +32,10 @@ constexpr std::int64_t kMaxMatchMs = 30000;
 
 bool isMatchScreen(int n) { return n >= 195 && n <= 265; }
 
-std::multiset<std::string> players(const GameState &s) {
-    std::multiset<std::string> names;
-    auto add = [&](const PlayerEntry &e) {
-        if (!e.name.empty() && e.name != "-")
-            names.insert(e.name + "|" + std::to_string(e.rating));
-    };
+// How many players the club has, wherever they are.
+long playerCount(const GameState &s) {
+    long count = 0;
+    auto add = [&](const PlayerEntry &e) { count += !e.name.empty() && e.name != "-"; };
     add(s.goalKeeper);
     for (const auto &l : s.lines)
         for (const auto &e : l.slots)
@@ -47,7 +44,7 @@ std::multiset<std::string> players(const GameState &s) {
         add(e);
     add(s.inField);
     add(s.outField);
-    return names;
+    return count;
 }
 
 // A shown number must be a plain whole decimal: no fraction, no exponent,
@@ -59,6 +56,8 @@ bool badNumberText(const std::string &t) {
     };
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (!digit(i)) {
+            if (t[i] != 'n' && t[i] != 'i' && t[i] != 'N' && t[i] != 'I')
+                continue; // no word below starts here
             for (const char *word : {"nan", "inf", "NaN", "Inf"}) {
                 std::size_t n = std::char_traits<char>::length(word);
                 if (t.compare(i, n, word) == 0 && (i == 0 || !letter(i - 1)) && !letter(i + n))
@@ -87,10 +86,11 @@ bool wholeIn(const std::string &text, std::uint64_t low, std::uint64_t high, std
     return ec == std::errc() && end == text.data() + text.size() && v >= low && v <= high;
 }
 
+// As "%.17g" prints it.
 std::string fmt(double v) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+    return std::string(buf, ec == std::errc() ? end : buf);
 }
 
 } // namespace
@@ -127,8 +127,7 @@ std::string checkInvariants(scenario::Session &session, Watch &watch, bool press
         watch.playClock = s.timers.countdownTimer;
         watch.players = -1;
     }
-    auto now = players(s);
-    long count = static_cast<long>(now.size());
+    long count = playerCount(s);
     if (watch.players >= 0 && count != watch.players) {
         bool oneMore = count == watch.players + 1 || count == watch.players - 1;
         if (!(pressedMarketButton && oneMore))
