@@ -22,6 +22,7 @@ struct Rect {
     int y = 0;
     int w = 0;
     int h = 0;
+    bool operator==(const Rect &) const = default;
 };
 
 bool overlaps(const Rect &a, const Rect &b);

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <iostream>
+#include <regex>
+#include <sstream>
 
 #include "platform/clip_art.h"
 #include "platform/layout.h"
 #include "platform/sdl/data_paths.h"
-#include "platform/sdl/state_looks.h"
 
 namespace rinkside::sdl {
 
@@ -17,8 +19,7 @@ using platform::ControlKind;
 
 namespace {
 
-constexpr std::size_t kTextCacheLimit = 600;
-constexpr std::size_t kArtCacheLimit = 400;
+constexpr std::uint32_t kClearColor = 0x0A0F18;
 
 SDL_Color colorOf(std::uint32_t rgb) {
     return SDL_Color{static_cast<Uint8>((rgb >> 16) & 255), static_cast<Uint8>((rgb >> 8) & 255),
@@ -27,29 +28,84 @@ SDL_Color colorOf(std::uint32_t rgb) {
 
 Uint8 alphaByte(double alpha) { return static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5); }
 
-} // namespace
-
-platform::Keyframe tweenAt(const platform::SpriteTrack &track, int frame) {
-    if (track.keys.empty())
-        return {};
-    if (frame <= track.keys.front().frame)
-        return track.keys.front();
-    for (std::size_t i = 0; i + 1 < track.keys.size(); ++i) {
-        const platform::Keyframe &a = track.keys[i], &b = track.keys[i + 1];
-        if (frame < a.frame || frame > b.frame)
-            continue;
-        double t = b.frame == a.frame ? 1.0 : static_cast<double>(frame - a.frame) / (b.frame - a.frame);
-        platform::Keyframe k;
-        k.frame = frame;
-        k.x = a.x + (b.x - a.x) * t;
-        k.y = a.y + (b.y - a.y) * t;
-        k.scale = a.scale + (b.scale - a.scale) * t;
-        k.rotation = a.rotation + (b.rotation - a.rotation) * t;
-        k.alpha = a.alpha + (b.alpha - a.alpha) * t;
-        return k;
-    }
-    return track.keys.back();
+std::string readFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
+
+// Artwork drawn at any aspect (frames, buttons, bars) says so with
+// preserveAspectRatio="none". Controls draw it nine-sliced (drawNineSlice);
+// a clip sprite of it is stretched whole, its view box becoming the size it
+// is drawn at. Other artwork keeps its own view box and aspect.
+std::string sizedSvg(const std::string &svg, int pw, int ph, double cw, double ch) {
+    std::size_t open = svg.find("<svg");
+    if (open == std::string::npos)
+        return svg;
+    std::size_t close = svg.find('>', open);
+    if (close == std::string::npos)
+        return svg;
+    std::string tag = svg.substr(open, close - open);
+    bool stretch = tag.find("preserveAspectRatio=\"none\"") != std::string::npos;
+    static const std::regex size(R"re(\s(width|height)="[^"]*")re");
+    static const std::regex box(R"re(\sviewBox="[^"]*")re");
+    tag = std::regex_replace(tag, size, "");
+    std::ostringstream attrs;
+    attrs << " width=\"" << pw << "\" height=\"" << ph << "\"";
+    if (stretch) {
+        tag = std::regex_replace(tag, box, "");
+        attrs << " viewBox=\"0 0 " << cw << " " << ch << "\"";
+    }
+    tag.insert(4, attrs.str());
+    return svg.substr(0, open) + tag + svg.substr(close);
+}
+
+// The pixels a copy covers, as the software renderer rounds a place and a
+// size (each towards zero on its own).
+SDL_Rect wholePixels(const SDL_FRect &r) {
+    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+bool intersects(const SDL_Rect &a, const SDL_Rect &b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect &a, const SDL_Rect &b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// The surface as the target's pixel format wants it (SVG art arrives with
+// its bytes in another order, which every blend would have to convert),
+// and whether all its pixels are fully opaque.
+SDL_Surface *forTarget(SDL_Surface *surface, bool &opaque) {
+    SDL_Surface *argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb != surface)
+        SDL_FreeSurface(surface);
+    if (argb == nullptr)
+        return nullptr;
+    opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const Uint32 *row =
+            reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    return argb;
+}
+
+std::string rectKey(const SDL_Rect &r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," + std::to_string(r.h);
+}
+
+} // namespace
 
 View View::fit(int outW, int outH) {
     View v;
@@ -82,14 +138,36 @@ std::string buttonAt(const platform::Display &display, double cx, double cy) {
     return {};
 }
 
-Renderer::Renderer(SDL_Renderer *renderer, Fonts &fonts) : renderer_(renderer), fonts_(fonts) {}
+Renderer::Renderer(SDL_Renderer *renderer, Fonts &fonts) : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A software renderer copies the layer to a window fastest in the
+    // window's own format.
+    if (SDL_Window *window = SDL_RenderGetWindow(renderer_); window && software_) {
+        std::uint32_t format = SDL_GetWindowPixelFormat(window);
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
+            layerFormat_ = format;
+    }
+}
 
 Renderer::~Renderer() {
-    for (auto &[k, t] : textCache_)
-        SDL_DestroyTexture(t.texture);
-    for (auto &[k, t] : artCache_)
-        if (t.texture)
-            SDL_DestroyTexture(t.texture);
+    cache_.clear();
+    if (layer_)
+        SDL_DestroyTexture(layer_);
+}
+
+void Renderer::targetsLost() {
+    layerFresh_ = false;
+    shownFresh_ = false;
+}
+
+void Renderer::deviceLost() {
+    cache_.clear();
+    if (layer_)
+        SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    targetsLost();
 }
 
 SDL_FRect Renderer::toPixels(double x, double y, double w, double h) const {
@@ -98,68 +176,300 @@ SDL_FRect Renderer::toPixels(double x, double y, double w, double h) const {
                      static_cast<float>(h * view_.scale)};
 }
 
-void Renderer::trimCaches() {
-    // Cheap and simple: when a cache grows past its bound (a resize, many
-    // changing texts), start it afresh.
-    if (textCache_.size() > kTextCacheLimit) {
-        for (auto &[k, t] : textCache_)
-            SDL_DestroyTexture(t.texture);
-        textCache_.clear();
-    }
-    if (artCache_.size() > kArtCacheLimit) {
-        for (auto &[k, t] : artCache_)
-            if (t.texture)
-                SDL_DestroyTexture(t.texture);
-        artCache_.clear();
-    }
+void Renderer::fitOutput() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != view_.outW || h != view_.outH || view_.outW == 0)
+        view_ = View::fit(w, h);
 }
 
-const Renderer::CachedTexture *Renderer::art(const std::string &name, double canvasW, double canvasH) {
+void Renderer::draw(const platform::Display &display, const WindowMarks &marks) {
+    fitOutput();
+    drawScene(sceneOf(display, marks));
+}
+
+bool Renderer::drawIfChanged(const platform::Display &display, const WindowMarks &marks) {
+    fitOutput();
+    Scene next = sceneOf(display, marks);
+    if (shownFresh_ && view_.outW == shownW_ && view_.outH == shownH_ && next == shown_)
+        return false;
+    drawScene(std::move(next));
+    return true;
+}
+
+void Renderer::drawScene(Scene scene) {
+    cache_.beginFrame(view_.scale);
+    composedPixels_ = 0;
+    ensureLayer();
+    if (layer_ == nullptr) {
+        compose(scene, {}); // no layer to keep: the whole frame each time
+    } else {
+        if (!layerFresh_) {
+            compose(scene, {});
+        } else if (std::vector<SDL_Rect> areas = changedAreas(scene); !areas.empty()) {
+            compose(scene, areas);
+        }
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    }
+    composed_.layout = scene.layout;
+    composed_.background = scene.background;
+    composed_.controls = scene.controls;
+    layerFresh_ = layer_ != nullptr;
+    for (const SpriteLook &s : scene.sprites)
+        drawSprite(s);
+    if (scene.marks.advertBanner)
+        drawAdvert();
+    shown_ = std::move(scene);
+    shownW_ = view_.outW;
+    shownH_ = view_.outH;
+    shownFresh_ = true;
+    cache_.trim();
+}
+
+void Renderer::ensureLayer() {
+    if (layer_ && layerW_ == view_.outW && layerH_ == view_.outH)
+        return;
+    if (layer_)
+        SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerFresh_ = false;
+    if (!SDL_RenderTargetSupported(renderer_) || view_.outW <= 0 || view_.outH <= 0)
+        return;
+    layer_ = SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, view_.outW, view_.outH);
+    layerW_ = view_.outW;
+    layerH_ = view_.outH;
+}
+
+SDL_Rect Renderer::footprint(const platform::Rect &r) const {
+    // Everything a control draws stays inside its box but for rounding
+    // and the one pixel its text may overhang.
+    SDL_FRect b = toPixels(r.x, r.y, r.w, r.h);
+    int x0 = static_cast<int>(std::floor(b.x)) - 1, y0 = static_cast<int>(std::floor(b.y)) - 1;
+    int x1 = static_cast<int>(std::ceil(b.x + b.w)) + 2, y1 = static_cast<int>(std::ceil(b.y + b.h)) + 2;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, view_.outW);
+    y1 = std::min(y1, view_.outH);
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The parts of the layer to compose again for `next`: the old and new boxes
+// of every control that looks different. All of it (a single area the size
+// of the output) for another backdrop, or when that is about as cheap.
+std::vector<SDL_Rect> Renderer::changedAreas(const Scene &next) const {
+    const SDL_Rect whole{0, 0, view_.outW, view_.outH};
+    std::optional<std::vector<platform::Rect>> boxes = changedBoxes(composed_, next);
+    if (!boxes)
+        return {whole};
+    std::vector<SDL_Rect> areas;
+    for (const platform::Rect &box : *boxes) {
+        SDL_Rect r = footprint(box);
+        if (r.w <= 0 || r.h <= 0)
+            continue;
+        // Overlapping areas become one, so nothing is composed twice.
+        for (std::size_t i = 0; i < areas.size();) {
+            if (intersects(areas[i], r)) {
+                r = unite(r, areas[i]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        areas.push_back(r);
+    }
+    long long area = 0;
+    for (const SDL_Rect &r : areas)
+        area += static_cast<long long>(r.w) * r.h;
+    if (area * 2 > static_cast<long long>(view_.outW) * view_.outH)
+        return {whole};
+    return areas;
+}
+
+void Renderer::compose(const Scene &scene, const std::vector<SDL_Rect> &areas) {
+    if (layer_)
+        SDL_SetRenderTarget(renderer_, layer_);
+    if (areas.empty()) {
+        composeArea(scene, nullptr);
+        composedPixels_ += static_cast<long long>(view_.outW) * view_.outH;
+    } else {
+        for (const SDL_Rect &a : areas) {
+            composeArea(scene, &a);
+            composedPixels_ += static_cast<long long>(a.w) * a.h;
+        }
+    }
+    area_.reset();
+    setClip(nullptr);
+    if (layer_)
+        SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void Renderer::composeArea(const Scene &scene, const SDL_Rect *area) {
+    if (area)
+        area_ = *area;
+    else
+        area_.reset();
+    setClip(area);
+    SDL_Color clear = colorOf(kClearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    if (area) { // a clear ignores the clip
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, area);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    if (!scene.background.empty())
+        drawArt(scene.background, 0, 0, platform::kCanvasWidth, platform::kCanvasHeight, 1.0, std::nullopt);
+    else
+        fillRect(toPixels(0, 0, platform::kCanvasWidth, platform::kCanvasHeight), 0x16324F, 1.0);
+    for (const ControlLook &c : scene.controls)
+        if (area == nullptr || intersects(footprint(c.rect), *area))
+            drawControl(c);
+}
+
+void Renderer::setClip(const SDL_Rect *clip) { SDL_RenderSetClipRect(renderer_, clip); }
+
+const Renderer::Texture *Renderer::art(const std::string &name, double canvasW, double canvasH, std::string &key) {
     int pw = std::max(1, static_cast<int>(std::lround(canvasW * view_.scale)));
     int ph = std::max(1, static_cast<int>(std::lround(canvasH * view_.scale)));
-    ArtKey key{name, pw, ph};
-    auto it = artCache_.find(key);
-    if (it != artCache_.end())
-        return it->second.texture ? &it->second : nullptr;
-    CachedTexture &entry = artCache_[key];
+    key = "art:" + name + ":" + std::to_string(pw) + "x" + std::to_string(ph);
+    if (const Texture *t = cache_.find(key))
+        return t->texture ? t : nullptr;
+    Texture entry;
     const ArtFile &f = file(name);
-    if (!f.found)
+    if (!f.found) {
+        cache_.put(key, entry);
         return nullptr;
+    }
     std::string path = artFile(name);
-    std::string svg = sizedSvg(f, pw, ph, canvasW, canvasH);
+    std::string svg = sizedSvg(f.svg, pw, ph, canvasW, canvasH);
     SDL_RWops *rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface *surface = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw)
         SDL_RWclose(rw);
+    if (surface)
+        surface = forTarget(surface, entry.opaque);
     if (surface == nullptr) {
         if (reportedMissing_.insert(path).second)
             std::cerr << "rinkside: cannot read artwork file " << path << ": " << IMG_GetError() << "\n";
+        cache_.put(key, entry);
         return nullptr;
     }
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.w = surface->w;
     entry.h = surface->h;
     SDL_FreeSurface(surface);
-    if (entry.texture)
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    return entry.texture ? &entry : nullptr;
+    const Texture &put = cache_.put(key, entry);
+    return put.texture ? &put : nullptr;
 }
 
-const ArtFile &Renderer::file(const std::string &name) {
+const Renderer::ArtFile &Renderer::file(const std::string &name) {
     auto it = files_.find(name);
     if (it != files_.end())
         return it->second;
     ArtFile &f = files_[name];
-    std::string path = artFile(name), error;
-    if (!readArtFile(path, f, error) && reportedMissing_.insert(path).second)
-        std::cerr << "rinkside: cannot read artwork file " << path << ": " << error << "\n";
+    std::string path = artFile(name);
+    if (!fileExists(path)) {
+        if (reportedMissing_.insert(path).second)
+            std::cerr << "rinkside: missing artwork file " << path << "\n";
+        return f;
+    }
+    f.found = true;
+    f.svg = readFile(path);
+    std::size_t open = f.svg.find("<svg");
+    std::string tag = f.svg.substr(open == std::string::npos ? 0 : open, 400);
+    tag = tag.substr(0, tag.find('>'));
+    f.stretch = tag.find("preserveAspectRatio=\"none\"") != std::string::npos;
+    static const std::regex width(R"re(\swidth="([0-9.]+))re"), height(R"re(\sheight="([0-9.]+))re");
+    std::smatch m;
+    if (std::regex_search(tag, m, width))
+        f.w = std::stod(m[1]);
+    if (std::regex_search(tag, m, height))
+        f.h = std::stod(m[1]);
+    if (f.w <= 0 || f.h <= 0)
+        f.stretch = false;
     return f;
+}
+
+const Renderer::Texture *Renderer::text(const std::string &s, int px, std::uint32_t rgb, int wrapPx,
+                                        platform::TextAlign align, std::string &key) {
+    key = "text:" + std::to_string(px) + ":" + std::to_string(rgb) + ":" + std::to_string(wrapPx) + ":" +
+          std::to_string(static_cast<int>(align)) + ":" + s;
+    if (const Texture *t = cache_.find(key))
+        return t->texture ? t : nullptr;
+    Texture entry;
+    if (SDL_Surface *surface = fonts_.render(s, px, colorOf(rgb), wrapPx, align)) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.w = surface->w;
+        entry.h = surface->h;
+        SDL_FreeSurface(surface);
+    }
+    const Texture &put = cache_.put(key, entry);
+    return put.texture ? &put : nullptr;
+}
+
+// A part of a texture stretched to w x h, made once: the software renderer
+// would otherwise stretch it anew on each copy, and a copy clipped to part
+// of the layer would sample it at other points than a whole one.
+const Renderer::Texture *Renderer::stretched(const std::string &key, const Texture &t, const SDL_Rect &src, int w,
+                                             int h) {
+    std::string sized = key + "@" + rectKey(src) + ">" + std::to_string(w) + "x" + std::to_string(h);
+    if (const Texture *s = cache_.find(sized))
+        return s->texture ? s : nullptr;
+    Texture entry;
+    entry.opaque = t.opaque;
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (entry.texture) {
+        entry.w = w;
+        entry.h = h;
+        SDL_Texture *target = SDL_GetRenderTarget(renderer_);
+        SDL_Rect clip{};
+        bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        if (clipped)
+            SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_SetRenderTarget(renderer_, entry.texture);
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.texture, 255);
+        SDL_RenderCopy(renderer_, t.texture, &src, nullptr);
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    }
+    const Texture &put = cache_.put(sized, entry);
+    return put.texture ? &put : nullptr;
+}
+
+void Renderer::copy(const std::string &key, const Texture &t, const SDL_Rect *src, const SDL_FRect &dst,
+                    const Modulation &mod) {
+    SDL_Rect whole{0, 0, t.w, t.h};
+    SDL_Rect from = src ? *src : whole;
+    SDL_Rect to = wholePixels(dst);
+    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0)
+        return;
+    const Texture *use = &t;
+    if (software_ && (from.w != to.w || from.h != to.h)) {
+        if (const Texture *s = stretched(key, t, from, to.w, to.h)) {
+            use = s;
+            from = SDL_Rect{0, 0, to.w, to.h};
+        }
+    }
+    Uint8 alpha = alphaByte(mod.alpha);
+    SDL_Color c = colorOf(mod.rgb);
+    SDL_SetTextureColorMod(use->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(use->texture, alpha);
+    SDL_SetTextureBlendMode(use->texture, use->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (software_)
+        SDL_RenderCopy(renderer_, use->texture, &from, &to);
+    else
+        SDL_RenderCopyF(renderer_, use->texture, &from, &dst);
 }
 
 // A frame drawn at any size keeps its corners and borders: the artwork is
 // rasterized at its own shape and cut in nine, the corners drawn as they
 // are, the edges and the middle stretched.
-void Renderer::drawNineSlice(const CachedTexture &t, const ArtFile &f, const SDL_FRect &box) {
+void Renderer::drawNineSlice(const std::string &key, const Texture &t, const ArtFile &f, const SDL_FRect &box,
+                             const Modulation &mod) {
     double slice = std::min({32.0, f.w / 2 - 2, f.h / 2 - 2}); // a middle to stretch
     float sx = static_cast<float>(slice * t.w / f.w), sy = static_cast<float>(slice * t.h / f.h);
     float d = static_cast<float>(slice * view_.scale);
@@ -178,28 +488,8 @@ void Renderer::drawNineSlice(const CachedTexture &t, const ArtFile &f, const SDL
             src.h = static_cast<int>(std::lround(srcY[row + 1])) - src.y;
             SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
-                SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+                copy(key, t, &src, dst, mod);
         }
-}
-
-const Renderer::CachedTexture *Renderer::text(const std::string &s, int px, std::uint32_t rgb, int wrapPx,
-                                              platform::TextAlign align) {
-    TextKey key{s, px, rgb, wrapPx, static_cast<int>(align)};
-    auto it = textCache_.find(key);
-    if (it != textCache_.end())
-        return &it->second;
-    SDL_Surface *surface = fonts_.render(s, px, colorOf(rgb), wrapPx, align);
-    if (surface == nullptr)
-        return nullptr;
-    CachedTexture entry;
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.w = surface->w;
-    entry.h = surface->h;
-    SDL_FreeSurface(surface);
-    if (entry.texture == nullptr)
-        return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    return &(textCache_[key] = entry);
 }
 
 void Renderer::fillRect(const SDL_FRect &r, std::uint32_t rgb, double alpha) {
@@ -210,24 +500,20 @@ void Renderer::fillRect(const SDL_FRect &r, std::uint32_t rgb, double alpha) {
 }
 
 void Renderer::drawArt(const std::string &name, double x, double y, double w, double h, double alpha,
-                       std::optional<std::uint32_t> tint, double rotation, SDL_BlendMode blend) {
+                       std::optional<std::uint32_t> tint) {
     if (name.empty() || alpha <= 0 || w <= 0 || h <= 0)
         return;
     SDL_FRect box = toPixels(x, y, w, h);
+    Modulation mod{tint.value_or(0xFFFFFF), alpha};
     const ArtFile &f = file(name);
-    if (f.stretch && rotation == 0) {
-        const CachedTexture *frame = art(name, f.w, f.h);
-        if (frame != nullptr) {
-            SDL_Color c = colorOf(tint.value_or(0xFFFFFF));
-            SDL_SetTextureColorMod(frame->texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(frame->texture, alphaByte(alpha));
-            SDL_SetTextureBlendMode(frame->texture, blend);
-            drawNineSlice(*frame, f, box);
-            SDL_SetTextureBlendMode(frame->texture, SDL_BLENDMODE_BLEND);
+    std::string key;
+    if (f.stretch) {
+        if (const Texture *frame = art(name, f.w, f.h, key)) {
+            drawNineSlice(key, *frame, f, box, mod);
             return;
         }
     }
-    const CachedTexture *t = art(name, w, h);
+    const Texture *t = art(name, w, h, key);
     if (t == nullptr) {
         fillRect(box, 0xFF00FF, 0.5 * alpha); // visibly missing
         return;
@@ -235,12 +521,7 @@ void Renderer::drawArt(const std::string &name, double x, double y, double w, do
     // Artwork that keeps its aspect sits centred in its box.
     SDL_FRect dst{box.x + (box.w - static_cast<float>(t->w)) / 2, box.y + (box.h - static_cast<float>(t->h)) / 2,
                   static_cast<float>(t->w), static_cast<float>(t->h)};
-    SDL_Color c = colorOf(tint.value_or(0xFFFFFF));
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
-    SDL_SetTextureBlendMode(t->texture, blend);
-    SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
-    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    copy(key, *t, nullptr, dst, mod);
 }
 
 void Renderer::drawText(const platform::ControlSpec &area, const std::string &s, std::uint32_t rgb, double alpha,
@@ -250,14 +531,14 @@ void Renderer::drawText(const platform::ControlSpec &area, const std::string &s,
     int px = fontPixels(area.fontSize, view_.scale);
     SDL_FRect box = toPixels(area.x, area.y, area.w, area.h);
     int wrapPx = area.wrap ? std::max(1, static_cast<int>(box.w)) : 0;
-    const CachedTexture *t = text(shownText(s), px, rgb, wrapPx, area.align);
+    std::string key;
+    const Texture *t = text(s, px, rgb, wrapPx, area.align, key);
     if (t == nullptr)
         return;
     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    if (!area.wrap) { // a run-time text too long for its box shrinks to fit
-        float shrink = static_cast<float>(shrinkToFit(w, box.w));
-        w *= shrink;
-        h *= shrink;
+    if (!area.wrap && w > box.w) { // a run-time text too long for its box shrinks to fit
+        h *= box.w / w;
+        w = box.w;
     }
     float x = box.x;
     if (area.align == platform::TextAlign::Center)
@@ -268,152 +549,96 @@ void Renderer::drawText(const platform::ControlSpec &area, const std::string &s,
     SDL_FRect dst{std::round(x), std::round(y), w, h};
     SDL_Rect clip{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
                   static_cast<int>(std::ceil(box.w)) + 1, static_cast<int>(std::ceil(box.h)) + 1};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (area_ && !SDL_IntersectRect(&clip, &*area_, &clip))
+        return;
+    setClip(&clip);
+    copy(key, *t, nullptr, dst, Modulation{0xFFFFFF, alpha});
+    setClip(area_ ? &*area_ : nullptr);
 }
 
-void Renderer::drawControl(const platform::Control &c) {
-    const platform::ControlSpec &design = c.design;
-    AppliedLooks looks = appliedLooks(c);
-    if (c.alpha <= 0 || looks.hidden)
+void Renderer::drawControl(const ControlLook &c) {
+    if (c.alpha <= 0)
         return;
-    platform::Rect r = c.rect;
-    r.y += looks.shiftY;
-    platform::ArtShown shown = platform::artShown(c);
-    if (looks.tint)
-        shown.tint = looks.tint;
-    std::optional<std::uint32_t> fill = looks.tint ? looks.tint : c.tint;
+    platform::ControlSpec design;
+    design.kind = c.kind;
+    design.art = c.art;
+    design.fontSize = c.fontSize;
+    design.align = c.align;
+    design.wrap = c.wrap;
+    design.color = c.color;
+    const platform::Rect &r = c.rect;
     switch (design.kind) {
     case ControlKind::Button: {
-        if (!shown.art.empty()) {
-            drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
+        if (!design.art.empty()) {
+            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         } else {
-            fillRect(toPixels(r.x, r.y, r.w, r.h), fill.value_or(0x2A5DA8), c.alpha);
+            fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x2A5DA8), c.alpha);
         }
-        drawLooks(looks, shown.art, r, c.alpha);
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, looks.textColor.value_or(design.color), c.alpha, true);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
         break;
     }
     case ControlKind::Text: {
         std::uint32_t color = design.color;
-        if (!shown.art.empty())
-            drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
+        if (!design.art.empty())
+            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         else if (c.tint)
             color = *c.tint;
-        drawLooks(looks, shown.art, r, c.alpha);
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, looks.textColor.value_or(color), c.alpha, false);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, color, c.alpha, false);
         break;
     }
     case ControlKind::Picture:
-        if (const platform::ClipArt *look = platform::findClipArt(shown.art)) {
-            drawLook(*look, r.x, r.y, 1, c.alpha, shown.tint);
-            drawLooks(looks, "", r, c.alpha); // a registered look has no file to lighten
-        } else {
-            if (!shown.art.empty())
-                drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
-            else if (fill)
-                fillRect(toPixels(r.x, r.y, r.w, r.h), *fill, c.alpha);
-            drawLooks(looks, shown.art, r, c.alpha);
-        }
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, looks.textColor.value_or(design.color), c.alpha, true);
+        if (!design.art.empty())
+            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        else if (c.tint)
+            fillRect(toPixels(r.x, r.y, r.w, r.h), *c.tint, c.alpha);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
         break;
     case ControlKind::Panel:
-        if (!shown.art.empty()) {
-            drawArt(shown.art, r.x, r.y, r.w, r.h, c.alpha, shown.tint);
+        if (!design.art.empty()) {
+            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         } else {
-            fillRect(toPixels(r.x, r.y, r.w, r.h), fill.value_or(0x0B1B33), 0.75 * c.alpha);
+            fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x0B1B33), 0.75 * c.alpha);
         }
-        drawLooks(looks, shown.art, r, c.alpha);
         break;
     }
 }
 
-// Between a control's own artwork and its text: its own artwork once more,
-// added to lighten it, then the overlays of its states at full strength,
-// also over a faded control.
-void Renderer::drawLooks(const AppliedLooks &looks, const std::string &ownArt, const platform::Rect &r, double alpha) {
-    if (looks.lighten > 0 && !ownArt.empty())
-        drawArt(ownArt, r.x, r.y, r.w, r.h, looks.lighten * alpha, std::nullopt, 0, SDL_BLENDMODE_ADD);
-    for (const std::string &art : looks.overlays)
-        drawArt(art, r.x, r.y, r.w, r.h, 1.0, std::nullopt);
-}
-
-void Renderer::drawObject(const platform::RuntimeObject &o) {
-    if (o.alpha <= 0)
-        return;
-    const platform::ClipArt *clip = platform::findClipArt(o.className);
-    if (clip == nullptr) {
-        drawArt(o.className, o.rect.x, o.rect.y, o.rect.w, o.rect.h, o.alpha, o.tint);
+void Renderer::drawSprite(const SpriteLook &s) {
+    if (!s.clipSprite) {
+        drawArt(s.art, s.x, s.y, s.w, s.h, s.alpha, s.tint);
         return;
     }
-    drawLook(*clip, o.rect.x, o.rect.y, o.frame, o.alpha, o.tint);
-}
-
-void Renderer::drawLook(const platform::ClipArt &clip, double x, double y, int frame, double opacity,
-                        std::optional<std::uint32_t> tint) {
-    for (const platform::SpriteTrack &track : clip.tracks) {
-        if (track.keys.empty())
-            continue;
-        platform::Keyframe k = tweenAt(track, frame);
-        double alpha = k.alpha * opacity;
-        if (alpha <= 0 || k.scale <= 0)
-            continue;
-        // Rasterized once, at the largest size the keyframes give it, so a
-        // sprite that grows is never a scaled-up bitmap.
-        double largest = 1.0;
-        for (const platform::Keyframe &key : track.keys)
-            largest = std::max(largest, std::min(key.scale, 4.0));
-        const CachedTexture *t = art(track.art, track.w * largest, track.h * largest);
-        double w = track.w * k.scale, h = track.h * k.scale;
-        SDL_FRect dst = toPixels(x + clip.x + k.x, y + clip.y + k.y, w, h);
-        if (t == nullptr) {
-            fillRect(dst, 0xFF00FF, 0.5 * alpha);
-            continue;
-        }
-        SDL_Color c = colorOf(tint.value_or(0xFFFFFF));
-        SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t->texture, alphaByte(alpha));
-        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, k.rotation, nullptr, SDL_FLIP_NONE);
+    std::string key;
+    const Texture *t = art(s.art, s.rasterW, s.rasterH, key);
+    SDL_FRect dst = toPixels(s.x, s.y, s.w, s.h);
+    if (t == nullptr) {
+        fillRect(dst, 0xFF00FF, 0.5 * s.alpha);
+        return;
     }
+    SDL_Color c = colorOf(s.tint.value_or(0xFFFFFF));
+    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture, alphaByte(s.alpha));
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    if (s.rotation == 0)
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, s.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void Renderer::drawAdvert() {
-    // The advert stand-in: a small banner in its corner of the message band.
+    // The advert stand-in: a small banner in the lower right corner.
     platform::ControlSpec area;
-    area.x = platform::kAdvertLeft;
-    area.y = platform::kAdvertTop;
-    area.w = platform::kAdvertWidth;
-    area.h = platform::kAdvertHeight;
-    area.fontSize = 14;
+    area.x = 604;
+    area.y = 448;
+    area.w = 188;
+    area.h = 26;
+    area.fontSize = 12;
     area.align = platform::TextAlign::Center;
-    area.wrap = true;
     SDL_FRect box = toPixels(area.x, area.y, area.w, area.h);
-    fillRect(box, 0xF4F1E6, 0.96);
+    fillRect(box, 0xF4F1E6, 0.92);
     SDL_SetRenderDrawColor(renderer_, 0xC8, 0x3A, 0x2E, 255);
     SDL_RenderDrawRectF(renderer_, &box);
-    drawText(area, "Advert\nyour banner here", 0x333333, 1.0, true);
-}
-
-void Renderer::draw(const platform::Display &display, bool advertBanner) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    view_ = View::fit(w, h);
-    trimCaches();
-    SDL_SetRenderDrawColor(renderer_, 0x0A, 0x0F, 0x18, 255);
-    SDL_RenderClear(renderer_);
-    if (const platform::ScreenLayout *layout = display.layout(); layout && !layout->background.empty())
-        drawArt(layout->background, 0, 0, platform::kCanvasWidth, platform::kCanvasHeight, 1.0, std::nullopt);
-    else
-        fillRect(toPixels(0, 0, platform::kCanvasWidth, platform::kCanvasHeight), 0x16324F, 1.0);
-    for (const platform::Control &c : display.controls())
-        if (display.drawn(c))
-            drawControl(c);
-    for (const platform::RuntimeObject &o : display.objects())
-        drawObject(o);
-    if (advertBanner)
-        drawAdvert();
+    drawText(area, "Advert - your banner here", 0x333333, 1.0, true);
 }
 
 } // namespace rinkside::sdl

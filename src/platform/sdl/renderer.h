@@ -2,22 +2,31 @@
 // the run-time pictures and clips on top. The 800x480 canvas is scaled to
 // the output with its aspect kept (letterboxed), and text and artwork are
 // rasterized at the real output size, so they stay crisp at any size.
+//
+// The backdrop and the controls are composed in a layer the size of the
+// output that the renderer keeps from frame to frame; a frame is one opaque
+// copy of the layer with the run-time pictures and the window's marks on
+// top. Where the look of controls changed, the layer is composed again
+// inside their old and new boxes only. So that a part composed inside a box
+// holds the very pixels a whole composition would, every copy into the
+// layer is drawn at its own size: on a software renderer a stretched copy
+// is made once, at the size it is drawn.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 #include <set>
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include "platform/clip_art.h"
 #include "platform/display.h"
-#include "platform/sdl/art_files.h"
 #include "platform/sdl/fonts.h"
-#include "platform/sdl/state_looks.h"
+#include "platform/sdl/scene.h"
+#include "platform/sdl/texture_cache.h"
 
 namespace rinkside::sdl {
 
@@ -34,60 +43,101 @@ struct View {
     bool toCanvas(double px, double py, double &cx, double &cy) const;
 };
 
-// A sprite's place, size, turn and opacity at a clip frame: held before
-// the first keyframe and after the last, straight lines in between.
-platform::Keyframe tweenAt(const platform::SpriteTrack &track, int frame);
-
 // The name of the topmost visible button at a canvas point, or "".
 std::string buttonAt(const platform::Display &display, double cx, double cy);
 
 class Renderer {
   public:
+    // What the textures the renderer keeps may take, beyond those the frame
+    // on show uses.
+    static constexpr std::size_t kCacheBudgetBytes = 48u << 20;
+
     Renderer(SDL_Renderer *renderer, Fonts &fonts);
     ~Renderer();
     Renderer(const Renderer &) = delete;
     Renderer &operator=(const Renderer &) = delete;
 
     // Draws a whole frame (without presenting it).
-    void draw(const platform::Display &display, bool advertBanner);
+    void draw(const platform::Display &display, const WindowMarks &marks = {});
+    void draw(const platform::Display &display, bool advertBanner) { draw(display, WindowMarks{advertBanner}); }
+    // Draws a frame only if it would differ from the last one drawn, at the
+    // same output size; returns whether it drew.
+    bool drawIfChanged(const platform::Display &display, const WindowMarks &marks = {});
+    // The layer's pixels are gone (SDL_RENDER_TARGETS_RESET), or every
+    // texture is (SDL_RENDER_DEVICE_RESET).
+    void targetsLost();
+    void deviceLost();
+
     const View &view() const { return view_; }
+    std::size_t cachedBytes() const { return cache_.bytes(); }
+    // Output pixels the last frame composed in the layer (0: it only copied).
+    long long composedPixels() const { return composedPixels_; }
 
   private:
-    struct CachedTexture {
-        SDL_Texture *texture = nullptr;
-        int w = 0;
-        int h = 0;
+    // An artwork file as read: its text, its own size and whether it is a
+    // frame that stretches to any box (preserveAspectRatio="none").
+    struct ArtFile {
+        bool found = false;
+        bool stretch = false;
+        double w = 0;
+        double h = 0;
+        std::string svg;
     };
-    using TextKey = std::tuple<std::string, int, std::uint32_t, int, int>;
-    using ArtKey = std::tuple<std::string, int, int>;
+    using Texture = TextureCache::Entry;
+    struct Modulation {
+        std::uint32_t rgb = 0xFFFFFF;
+        double alpha = 1.0;
+    };
+
+    void fitOutput();
+    void drawScene(Scene scene);
+    void ensureLayer();
+    std::vector<SDL_Rect> changedAreas(const Scene &next) const;
+    SDL_Rect footprint(const platform::Rect &r) const;
+    void compose(const Scene &scene, const std::vector<SDL_Rect> &areas);
+    void composeArea(const Scene &scene, const SDL_Rect *area);
 
     SDL_FRect toPixels(double x, double y, double w, double h) const;
     const ArtFile &file(const std::string &name);
-    void drawNineSlice(const CachedTexture &t, const ArtFile &f, const SDL_FRect &box);
-    const CachedTexture *art(const std::string &name, double canvasW, double canvasH);
-    const CachedTexture *text(const std::string &text, int px, std::uint32_t rgb, int wrapPx,
-                              platform::TextAlign align);
+    const Texture *art(const std::string &name, double canvasW, double canvasH, std::string &key);
+    const Texture *text(const std::string &text, int px, std::uint32_t rgb, int wrapPx, platform::TextAlign align,
+                        std::string &key);
+    const Texture *stretched(const std::string &key, const Texture &t, const SDL_Rect &src, int w, int h);
+    void copy(const std::string &key, const Texture &t, const SDL_Rect *src, const SDL_FRect &dst,
+              const Modulation &mod);
+    void drawNineSlice(const std::string &key, const Texture &t, const ArtFile &f, const SDL_FRect &box,
+                       const Modulation &mod);
     void drawArt(const std::string &name, double x, double y, double w, double h, double alpha,
-                 std::optional<std::uint32_t> tint, double rotation = 0, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+                 std::optional<std::uint32_t> tint);
     void drawText(const platform::ControlSpec &area, const std::string &text, std::uint32_t rgb, double alpha,
                   bool centerVertically);
-    void drawControl(const platform::Control &c);
-    void drawLooks(const AppliedLooks &looks, const std::string &ownArt, const platform::Rect &r, double alpha);
-    void drawObject(const platform::RuntimeObject &o);
-    // A clip's look at a frame, its box placed about (x, y).
-    void drawLook(const platform::ClipArt &clip, double x, double y, int frame, double opacity,
-                  std::optional<std::uint32_t> tint);
+    void drawControl(const ControlLook &c);
+    void drawSprite(const SpriteLook &s);
     void drawAdvert();
     void fillRect(const SDL_FRect &r, std::uint32_t rgb, double alpha);
-    void trimCaches();
+    void setClip(const SDL_Rect *clip);
 
     SDL_Renderer *renderer_;
     Fonts &fonts_;
+    bool software_ = false;
+    std::uint32_t layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
     View view_;
-    std::map<TextKey, CachedTexture> textCache_;
-    std::map<ArtKey, CachedTexture> artCache_;
+    TextureCache cache_{kCacheBudgetBytes};
     std::set<std::string> reportedMissing_;
     std::map<std::string, ArtFile> files_;
+
+    // The layer, the scene its controls show, and the part being composed
+    // (nullopt: all of it).
+    SDL_Texture *layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
+    bool layerFresh_ = false;
+    Scene composed_;
+    std::optional<SDL_Rect> area_;
+    long long composedPixels_ = 0;
+    // The scene of the last frame drawn, at its output size.
+    Scene shown_;
+    int shownW_ = -1, shownH_ = -1;
+    bool shownFresh_ = false;
 };
 
 } // namespace rinkside::sdl
