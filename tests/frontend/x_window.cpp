@@ -2,11 +2,12 @@
 // and a window manager would, for the smoke test.
 //   rinkside-x-window close TITLE      asks the window to close (WM_DELETE_WINDOW)
 //   rinkside-x-window click TITLE X Y  moves the pointer there and presses the left button
-//   rinkside-x-window red TITLE X Y    waits until the pixel there is clearly red
+//   rinkside-x-window red TITLE X Y [SECONDS]  waits until the pixel there is clearly red
 //   rinkside-x-window icon TITLE       the window carries an icon (_NET_WM_ICON)
 //   rinkside-x-window hover TITLE X Y  moves the pointer there and waits until the pixel there lightens
-// Each waits up to five seconds for the window (and the colour). Exit 0 on
-// success, 1 otherwise.
+//   rinkside-x-window flood TITLE N X Y         queues N key taps and N clicks there at once
+// Each waits up to five seconds for the window (and the colour, unless told
+// otherwise). Exit 0 on success, 1 otherwise.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -55,9 +56,7 @@ void close(Display *d, Window w) {
 
 void move(Display *d, Window w, int x, int y);
 
-void click(Display *d, Window w, int x, int y) {
-    move(d, w, x, y);
-    shortWait();
+void pressAndRelease(Display *d, Window w, int x, int y) {
     XEvent b{};
     b.xbutton.type = ButtonPress;
     b.xbutton.window = w;
@@ -70,7 +69,34 @@ void click(Display *d, Window w, int x, int y) {
     b.xbutton.type = ButtonRelease;
     b.xbutton.state = Button1Mask;
     XSendEvent(d, w, True, ButtonReleaseMask, &b);
+}
+
+void click(Display *d, Window w, int x, int y) {
+    move(d, w, x, y);
+    shortWait();
+    pressAndRelease(d, w, x, y);
     XFlush(d);
+}
+
+// Queues `count` key taps and `count` clicks at (x, y) in one burst, faster
+// than any player could.
+void flood(Display *d, Window w, int count, int x, int y) {
+    KeyCode key = XKeysymToKeycode(d, XStringToKeysym("a"));
+    for (int i = 0; i < count; ++i) {
+        XEvent k{};
+        k.xkey.type = KeyPress;
+        k.xkey.window = w;
+        k.xkey.root = DefaultRootWindow(d);
+        k.xkey.keycode = key;
+        k.xkey.same_screen = True;
+        XSendEvent(d, w, True, KeyPressMask, &k);
+        k.xkey.type = KeyRelease;
+        XSendEvent(d, w, True, KeyReleaseMask, &k);
+        pressAndRelease(d, w, x, y);
+        if (i % 1000 == 999)
+            XFlush(d);
+    }
+    XSync(d, False);
 }
 
 void move(Display *d, Window w, int x, int y) {
@@ -129,10 +155,10 @@ bool hasIcon(Display *d, Window w) {
 int main(int argc, char **argv) {
     std::string cmd = argc > 1 ? argv[1] : "";
     bool withPoint = cmd == "click" || cmd == "red" || cmd == "hover";
-    if (!(((cmd == "close" || cmd == "icon") && argc == 3) || (withPoint && argc == 5))) {
-        std::cerr
-            << "usage: rinkside-x-window close TITLE | click TITLE X Y | red TITLE X Y | icon TITLE | hover TITLE X "
-               "Y\n";
+    if (!(((cmd == "close" || cmd == "icon") && argc == 3) || (withPoint && argc == 5) ||
+          ((cmd == "red" || cmd == "flood") && argc == 6))) {
+        std::cerr << "usage: rinkside-x-window close TITLE | click TITLE X Y | red TITLE X Y [SECONDS] | icon TITLE | "
+                     "hover TITLE X Y | flood TITLE N X Y\n";
         return 2;
     }
     Display *d = XOpenDisplay(nullptr);
@@ -171,9 +197,12 @@ int main(int argc, char **argv) {
             std::cerr << "rinkside-x-window: the pixel at " << x << "," << y << " did not lighten under the pointer\n";
     } else if (cmd == "click") {
         click(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
+    } else if (cmd == "flood") {
+        flood(d, w, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     } else {
         status = 1;
-        for (int i = 0; i < 50 && status; ++i) {
+        int tries = argc == 6 ? 10 * std::atoi(argv[5]) : 50;
+        for (int i = 0; i < tries && status; ++i) {
             if (isRed(d, w, std::atoi(argv[3]), std::atoi(argv[4])))
                 status = 0;
             else

@@ -1,0 +1,250 @@
+#include "platform/sdl/window_game.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/sdl/snapshot.h"
+#include "platform/sdl/startup_stats.h"
+#include "platform/sdl/x11_keys.h"
+
+namespace rinkside::sdl {
+
+namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+// Should the game not have ended a second after the signal, the signal
+// ends it as it would have without a handler.
+void onQuitTimeout(int) {
+    signal(quitSignal, SIG_DFL);
+    raise(quitSignal);
+}
+
+void onQuitSignal(int number) {
+    if (quitSignal == 0) {
+        quitSignal = number;
+        signal(SIGALRM, onQuitTimeout);
+        alarm(1);
+    }
+}
+
+} // namespace
+
+void installQuitSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool quitSignalled() { return quitSignal != 0; }
+
+void ignoreUnusedInput() {
+    SDL_StopTextInput();
+    for (Uint32 type :
+         {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTEDITING_EXT, SDL_TEXTINPUT, SDL_KEYMAPCHANGED,
+          SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERUP, SDL_FINGERMOTION, SDL_MULTIGESTURE, SDL_DOLLARGESTURE})
+        SDL_EventState(type, SDL_IGNORE);
+}
+
+GameWindow::GameWindow(GlProbe &probe) {
+    window = SDL_CreateWindow("Rinkside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 768,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window, 400, 240);
+    refuseKeyEvents(window);
+    renderer = createWindowRenderer(window, probe);
+    if (renderer == nullptr) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window);
+        throw std::runtime_error("cannot draw in the window: " + why);
+    }
+}
+
+GameWindow::~GameWindow() {
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+
+WindowGame::WindowGame(SDL_Window *window, SDL_Renderer *renderer, Fonts &fonts)
+    : window_(window), renderer_(renderer), shell_(platform_, scheduler_), draw_(renderer, fonts) {
+    handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (const char *path = std::getenv("RINKSIDE_SAVE_FIRST_FRAME"))
+        firstFramePath_ = path;
+}
+
+WindowGame::~WindowGame() {
+    SDL_SetCursor(nullptr);
+    if (handCursor_)
+        SDL_FreeCursor(handCursor_);
+    if (arrowCursor_)
+        SDL_FreeCursor(arrowCursor_);
+}
+
+int WindowGame::run() {
+    runUntil([] { return false; }, -1);
+    platform_.stopAllSounds();
+    return 0;
+}
+
+bool WindowGame::runUntil(const std::function<bool()> &done, std::int64_t limitMs) {
+    if (!started_) {
+        started_ = true;
+        start_ = SDL_GetTicks64();
+        shell_.start();
+    }
+    std::uint64_t until = limitMs < 0 ? std::numeric_limits<std::uint64_t>::max()
+                                      : SDL_GetTicks64() + static_cast<std::uint64_t>(limitMs);
+    while (running_ && !quitSignalled()) {
+        catchUp();
+        if (done())
+            return true;
+        present();
+        updateCursor();
+        if (SDL_GetTicks64() >= until)
+            return false;
+        handleEvents(waitTimeout(until));
+    }
+    return false;
+}
+
+std::int64_t WindowGame::now() const { return static_cast<std::int64_t>(SDL_GetTicks64() - start_); }
+
+void WindowGame::catchUp() {
+    scheduler_.advanceTo(std::max(scheduler_.time(), now()));
+    platform_.deliverSounds(); // the worker wakes the loop when one is made
+    platform_.forgetEndedSounds();
+}
+
+bool WindowGame::animating() const {
+    return scheduler_.frameHandlerCount() > 0 || shell_.display.playingClipCount() > 0;
+}
+
+// Milliseconds to sleep: until the next frame tick when something animates,
+// the next timer, the advert banner going, or `until`, whichever is first.
+int WindowGame::waitTimeout(std::uint64_t until) const {
+    std::int64_t next = std::numeric_limits<std::int64_t>::max();
+    if (animating())
+        next = scheduler_.nextFrameDue();
+    std::int64_t due = 0;
+    if (scheduler_.nextTimerDue(due))
+        next = std::min(next, due);
+    if (platform_.advertVisible(SDL_GetTicks64()))
+        next = std::min(next, static_cast<std::int64_t>(platform_.advertHiddenAt() - start_));
+    if (until != std::numeric_limits<std::uint64_t>::max())
+        next = std::min(next, static_cast<std::int64_t>(until - start_));
+    if (next == std::numeric_limits<std::int64_t>::max())
+        return kLongestWaitMs;
+    return static_cast<int>(std::clamp<std::int64_t>(next - now(), 0, kLongestWaitMs));
+}
+
+void WindowGame::present() {
+    WindowMarks marks{platform_.advertVisible(SDL_GetTicks64())};
+    if (mustDraw_)
+        draw_.draw(shell_.display, marks);
+    else if (!draw_.drawIfChanged(shell_.display, marks))
+        return;
+    mustDraw_ = false;
+    if (!firstFramePath_.empty()) {
+        if (!saveRendererPng(renderer_, firstFramePath_))
+            std::cerr << "rinkside: cannot save the first frame to " << firstFramePath_ << "\n";
+        firstFramePath_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+    if (framesPresented_++ == 0 && startupStatsWanted())
+        printStartupStats("rinkside", renderer_);
+}
+
+// Output pixels per window point (high-DPI screens have more than one).
+void WindowGame::windowToPixels(double wx, double wy, double &px, double &py) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    px = wx * ow / std::max(1, ww);
+    py = wy * oh / std::max(1, wh);
+}
+
+void WindowGame::pressAtPixels(double px, double py) {
+    double cx = 0, cy = 0;
+    if (!draw_.view().toCanvas(px, py, cx, cy))
+        return;
+    std::string button = buttonAt(shell_.display, cx, cy);
+    if (button.empty())
+        return;
+    catchUp(); // the press comes after everything due before it
+    shell_.press(button);
+}
+
+void WindowGame::updateCursor() {
+    double cx = 0, cy = 0;
+    bool overButton =
+        hasPointer_ && draw_.view().toCanvas(pointerX_, pointerY_, cx, cy) && !buttonAt(shell_.display, cx, cy).empty();
+    SDL_Cursor *want = shell_.display.handCursor() && overButton ? handCursor_ : arrowCursor_;
+    if (want && want != SDL_GetCursor())
+        SDL_SetCursor(want);
+}
+
+// Waits up to timeoutMs for input, then handles what is queued, up to
+// kEventsPerFrame events; the rest waits for the next round.
+void WindowGame::handleEvents(int timeoutMs) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs) == 0)
+        return;
+    handle(e);
+    for (int n = 1; n < kEventsPerFrame && running_ && !quitSignalled() && SDL_PollEvent(&e); ++n)
+        handle(e);
+}
+
+void WindowGame::handle(const SDL_Event &e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        running_ = false;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+            running_ = false;
+        mustDraw_ = true; // shown, exposed, resized, moved to another screen
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        draw_.targetsLost();
+        mustDraw_ = true;
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        draw_.deviceLost();
+        mustDraw_ = true;
+        break;
+    case SDL_MOUSEMOTION:
+        windowToPixels(e.motion.x, e.motion.y, pointerX_, pointerY_);
+        hasPointer_ = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN: {
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+            break; // touches arrive as finger events
+        double px = 0, py = 0;
+        windowToPixels(e.button.x, e.button.y, px, py);
+        pressAtPixels(px, py);
+        break;
+    }
+    case SDL_FINGERDOWN: {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        pressAtPixels(e.tfinger.x * ow, e.tfinger.y * oh);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace rinkside::sdl
