@@ -60,3 +60,9 @@ target_link_libraries(rinkside-sounds PRIVATE rinkside_sound_measure)
 # The renderer's frame cost on the busiest screens.
 add_executable(rinkside-frame-cost bench/frame_cost.cpp)
 target_link_libraries(rinkside-frame-cost PRIVATE rinkside_sdl rinkside_scenario)
+
+# Start-up against a minimal SDL2 program.
+add_executable(rinkside-minimal-window bench/minimal_window.cpp)
+target_link_libraries(rinkside-minimal-window PRIVATE rinkside_sdl)
+add_executable(rinkside-startup bench/startup.cpp)
+add_dependencies(rinkside-startup rinkside rinkside-minimal-window)

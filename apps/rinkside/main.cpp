@@ -68,9 +68,12 @@ int main(int, char **) {
     int status = 0;
     try {
         sdl::Fonts fonts(sdl::fontFile());
-        sdl::GameWindow w(probe);
-        auto game = std::make_unique<sdl::WindowGame>(w.window, w.renderer, fonts);
+        sdl::GameWindow w;
+        auto game = std::make_unique<sdl::WindowGame>(w.window, fonts);
         game->shell().advertPublisherKey = kAdvertPublisherKey;
+        game->prepareFirstFrame();
+        w.createRenderer(probe);
+        game->attach(w.renderer);
         status = game->run();
     } catch (const std::exception &e) {
         std::cerr << "rinkside: " << e.what() << "\n";

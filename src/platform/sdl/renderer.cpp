@@ -336,12 +336,12 @@ const Renderer::Texture *Renderer::art(const std::string &name, double canvasW, 
     key = "art:" + name + ":" + std::to_string(pw) + "x" + std::to_string(ph);
     if (const Texture *t = cache_.find(key))
         return t->texture ? t : nullptr;
-    Texture entry;
+    bool opaque = false;
+    if (SDL_Surface *ready = prepared(key, opaque))
+        return upload(key, ready, opaque);
     const ArtFile &f = file(name);
-    if (!f.found) {
-        cache_.put(key, entry);
-        return nullptr;
-    }
+    if (!f.found)
+        return upload(key, nullptr, false);
     std::string path = artFile(name);
     std::string svg = sizedSvg(f.svg, pw, ph, canvasW, canvasH);
     SDL_RWops *rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -349,17 +349,29 @@ const Renderer::Texture *Renderer::art(const std::string &name, double canvasW, 
     if (rw)
         SDL_RWclose(rw);
     if (surface)
-        surface = forTarget(surface, entry.opaque);
-    if (surface == nullptr) {
-        if (reportedMissing_.insert(path).second)
-            std::cerr << "rinkside: cannot read artwork file " << path << ": " << IMG_GetError() << "\n";
-        cache_.put(key, entry);
-        return nullptr;
+        surface = forTarget(surface, opaque);
+    if (surface == nullptr && reportedMissing_.insert(path).second)
+        std::cerr << "rinkside: cannot read artwork file " << path << ": " << IMG_GetError() << "\n";
+    return upload(key, surface, opaque);
+}
+
+SDL_Surface *Renderer::prepared(const std::string &key, bool &opaque) {
+    return takeFrom_ ? takeFrom_->take(key, opaque) : nullptr;
+}
+
+// The cache entry of `key` made from `surface` (taken; nullptr: making it
+// failed), with a copy left for a later renderer if asked.
+const Renderer::Texture *Renderer::upload(const std::string &key, SDL_Surface *surface, bool opaque) {
+    Texture entry;
+    entry.opaque = opaque;
+    if (surface) {
+        if (keepIn_)
+            keepIn_->keep(key, surface, opaque);
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.w = surface->w;
+        entry.h = surface->h;
+        SDL_FreeSurface(surface);
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.w = surface->w;
-    entry.h = surface->h;
-    SDL_FreeSurface(surface);
     const Texture &put = cache_.put(key, entry);
     return put.texture ? &put : nullptr;
 }
@@ -398,15 +410,9 @@ const Renderer::Texture *Renderer::text(const std::string &s, int px, std::uint3
           std::to_string(static_cast<int>(align)) + ":" + s;
     if (const Texture *t = cache_.find(key))
         return t->texture ? t : nullptr;
-    Texture entry;
-    if (SDL_Surface *surface = fonts_.render(s, px, colorOf(rgb), wrapPx, align)) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        entry.w = surface->w;
-        entry.h = surface->h;
-        SDL_FreeSurface(surface);
-    }
-    const Texture &put = cache_.put(key, entry);
-    return put.texture ? &put : nullptr;
+    bool opaque = false;
+    SDL_Surface *surface = prepared(key, opaque);
+    return upload(key, surface ? surface : fonts_.render(s, px, colorOf(rgb), wrapPx, align), false);
 }
 
 // A part of a texture stretched to w x h, made once: the software renderer

@@ -25,6 +25,7 @@
 #include "platform/clip_art.h"
 #include "platform/display.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/raster_store.h"
 #include "platform/sdl/scene.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -68,6 +69,11 @@ class Renderer {
     void targetsLost();
     void deviceLost();
 
+    // Leaves a copy of every surface the renderer makes in `store`, or
+    // takes a surface from it before making one (nullptr: neither).
+    void keepSurfacesIn(RasterStore *store) { keepIn_ = store; }
+    void takeSurfacesFrom(RasterStore *store) { takeFrom_ = store; }
+
     const View &view() const { return view_; }
     std::size_t cachedBytes() const { return cache_.bytes(); }
     // Output pixels the last frame composed in the layer (0: it only copied).
@@ -102,6 +108,8 @@ class Renderer {
     const Texture *art(const std::string &name, double canvasW, double canvasH, std::string &key);
     const Texture *text(const std::string &text, int px, std::uint32_t rgb, int wrapPx, platform::TextAlign align,
                         std::string &key);
+    SDL_Surface *prepared(const std::string &key, bool &opaque);
+    const Texture *upload(const std::string &key, SDL_Surface *surface, bool opaque);
     const Texture *stretched(const std::string &key, const Texture &t, const SDL_Rect &src, int w, int h);
     void copy(const std::string &key, const Texture &t, const SDL_Rect *src, const SDL_FRect &dst,
               const Modulation &mod);
@@ -123,6 +131,8 @@ class Renderer {
     std::uint32_t layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
     View view_;
     TextureCache cache_{kCacheBudgetBytes};
+    RasterStore *keepIn_ = nullptr;
+    RasterStore *takeFrom_ = nullptr;
     std::set<std::string> reportedMissing_;
     std::map<std::string, ArtFile> files_;
 

@@ -56,32 +56,64 @@ void ignoreUnusedInput() {
         SDL_EventState(type, SDL_IGNORE);
 }
 
-GameWindow::GameWindow(GlProbe &probe) {
+GameWindow::GameWindow() {
     window = SDL_CreateWindow("Rinkside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 768,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, 400, 240);
     refuseKeyEvents(window);
+}
+
+void GameWindow::createRenderer(GlProbe &probe) {
     renderer = createWindowRenderer(window, probe);
-    if (renderer == nullptr) {
-        std::string why = SDL_GetError();
-        SDL_DestroyWindow(window);
-        throw std::runtime_error("cannot draw in the window: " + why);
-    }
+    if (renderer == nullptr)
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
 }
 
 GameWindow::~GameWindow() {
-    SDL_DestroyRenderer(renderer);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
 }
 
-WindowGame::WindowGame(SDL_Window *window, SDL_Renderer *renderer, Fonts &fonts)
-    : window_(window), renderer_(renderer), shell_(platform_, scheduler_), draw_(renderer, fonts) {
+WindowGame::WindowGame(SDL_Window *window, Fonts &fonts)
+    : window_(window), fonts_(fonts), shell_(platform_, scheduler_) {
     handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     if (const char *path = std::getenv("RINKSIDE_SAVE_FIRST_FRAME"))
         firstFramePath_ = path;
+}
+
+void WindowGame::start() {
+    if (started_)
+        return;
+    started_ = true;
+    start_ = SDL_GetTicks64();
+    shell_.start();
+}
+
+void WindowGame::prepareFirstFrame() {
+    start();
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    SDL_Surface *surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer *offscreen = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (offscreen) {
+        Renderer draw(offscreen, fonts_);
+        draw.keepSurfacesIn(&firstFrame_);
+        draw.draw(shell_.display, WindowMarks{platform_.advertVisible(SDL_GetTicks64())});
+    }
+    if (offscreen)
+        SDL_DestroyRenderer(offscreen);
+    SDL_FreeSurface(surface);
+}
+
+void WindowGame::attach(SDL_Renderer *renderer) {
+    renderer_ = renderer;
+    draw_ = std::make_unique<Renderer>(renderer, fonts_);
+    draw_->takeSurfacesFrom(&firstFrame_);
 }
 
 WindowGame::~WindowGame() {
@@ -99,11 +131,7 @@ int WindowGame::run() {
 }
 
 bool WindowGame::runUntil(const std::function<bool()> &done, std::int64_t limitMs) {
-    if (!started_) {
-        started_ = true;
-        start_ = SDL_GetTicks64();
-        shell_.start();
-    }
+    start();
     std::uint64_t until = limitMs < 0 ? std::numeric_limits<std::uint64_t>::max()
                                       : SDL_GetTicks64() + static_cast<std::uint64_t>(limitMs);
     while (running_ && !quitSignalled()) {
@@ -152,8 +180,8 @@ int WindowGame::waitTimeout(std::uint64_t until) const {
 void WindowGame::present() {
     WindowMarks marks{platform_.advertVisible(SDL_GetTicks64())};
     if (mustDraw_)
-        draw_.draw(shell_.display, marks);
-    else if (!draw_.drawIfChanged(shell_.display, marks))
+        draw_->draw(shell_.display, marks);
+    else if (!draw_->drawIfChanged(shell_.display, marks))
         return;
     mustDraw_ = false;
     if (!firstFramePath_.empty()) {
@@ -162,8 +190,12 @@ void WindowGame::present() {
         firstFramePath_.clear();
     }
     SDL_RenderPresent(renderer_);
-    if (framesPresented_++ == 0 && startupStatsWanted())
-        printStartupStats("rinkside", renderer_);
+    if (framesPresented_++ == 0) {
+        draw_->takeSurfacesFrom(nullptr);
+        firstFrame_.clear();
+        if (startupStatsWanted())
+            printStartupStats("rinkside", renderer_);
+    }
 }
 
 // Output pixels per window point (high-DPI screens have more than one).
@@ -177,7 +209,7 @@ void WindowGame::windowToPixels(double wx, double wy, double &px, double &py) co
 
 void WindowGame::pressAtPixels(double px, double py) {
     double cx = 0, cy = 0;
-    if (!draw_.view().toCanvas(px, py, cx, cy))
+    if (!draw_->view().toCanvas(px, py, cx, cy))
         return;
     std::string button = buttonAt(shell_.display, cx, cy);
     if (button.empty())
@@ -188,8 +220,8 @@ void WindowGame::pressAtPixels(double px, double py) {
 
 void WindowGame::updateCursor() {
     double cx = 0, cy = 0;
-    bool overButton =
-        hasPointer_ && draw_.view().toCanvas(pointerX_, pointerY_, cx, cy) && !buttonAt(shell_.display, cx, cy).empty();
+    bool overButton = hasPointer_ && draw_->view().toCanvas(pointerX_, pointerY_, cx, cy) &&
+                      !buttonAt(shell_.display, cx, cy).empty();
     SDL_Cursor *want = shell_.display.handCursor() && overButton ? handCursor_ : arrowCursor_;
     if (want && want != SDL_GetCursor())
         SDL_SetCursor(want);
@@ -217,11 +249,11 @@ void WindowGame::handle(const SDL_Event &e) {
         mustDraw_ = true; // shown, exposed, resized, moved to another screen
         break;
     case SDL_RENDER_TARGETS_RESET:
-        draw_.targetsLost();
+        draw_->targetsLost();
         mustDraw_ = true;
         break;
     case SDL_RENDER_DEVICE_RESET:
-        draw_.deviceLost();
+        draw_->deviceLost();
         mustDraw_ = true;
         break;
     case SDL_MOUSEMOTION:

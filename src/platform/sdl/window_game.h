@@ -11,10 +11,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/scheduler.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/raster_store.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_platform.h"
@@ -32,13 +34,14 @@ bool quitSignalled();
 // dropped by SDL as it arrives. Call after SDL_Init.
 void ignoreUnusedInput();
 
-// The game's window, 1280x768 and resizable, with the renderer
-// createWindowRenderer chooses. Throws std::runtime_error.
+// The game's window, 1280x768 and resizable, and then the renderer
+// createWindowRenderer chooses. Both throw std::runtime_error.
 struct GameWindow {
-    explicit GameWindow(GlProbe &probe);
+    GameWindow();
     ~GameWindow();
     GameWindow(const GameWindow &) = delete;
     GameWindow &operator=(const GameWindow &) = delete;
+    void createRenderer(GlProbe &probe);
 
     SDL_Window *window = nullptr;
     SDL_Renderer *renderer = nullptr;
@@ -50,10 +53,18 @@ class WindowGame {
     // The longest sleep, so that a quit signal is seen in time.
     static constexpr int kLongestWaitMs = 250;
 
-    WindowGame(SDL_Window *window, SDL_Renderer *renderer, Fonts &fonts);
+    WindowGame(SDL_Window *window, Fonts &fonts);
     ~WindowGame();
     WindowGame(const WindowGame &) = delete;
     WindowGame &operator=(const WindowGame &) = delete;
+
+    // Starts the game and draws its first frame off-screen, at the
+    // window's size, keeping what it rasterized for the window's renderer:
+    // the slow part of the first frame, done while the renderer is not yet
+    // chosen.
+    void prepareFirstFrame();
+    // The renderer everything is drawn with from now on; before run.
+    void attach(SDL_Renderer *renderer);
 
     // Plays until the window closes or a quit signal comes.
     int run();
@@ -63,10 +74,11 @@ class WindowGame {
     bool runUntil(const std::function<bool()> &done, std::int64_t limitMs);
 
     GameShell &shell() { return shell_; }
-    Renderer &renderer() { return draw_; }
+    Renderer &renderer() { return *draw_; }
     std::int64_t framesPresented() const { return framesPresented_; }
 
   private:
+    void start();
     std::int64_t now() const;
     void catchUp();
     bool animating() const;
@@ -79,11 +91,13 @@ class WindowGame {
     void handle(const SDL_Event &e);
 
     SDL_Window *window_;
-    SDL_Renderer *renderer_;
+    Fonts &fonts_;
+    SDL_Renderer *renderer_ = nullptr;
     SdlPlatform platform_;
     platform::Scheduler scheduler_;
     GameShell shell_;
-    Renderer draw_;
+    RasterStore firstFrame_;
+    std::unique_ptr<Renderer> draw_;
     SDL_Cursor *handCursor_ = nullptr;
     SDL_Cursor *arrowCursor_ = nullptr;
     std::uint64_t start_ = 0;

@@ -1,0 +1,30 @@
+#include "platform/sdl/raster_store.h"
+
+namespace rinkside::sdl {
+
+void RasterStore::keep(const std::string &key, const SDL_Surface *surface, bool opaque) {
+    SDL_Surface *copy = SDL_DuplicateSurface(const_cast<SDL_Surface *>(surface));
+    if (copy == nullptr)
+        return;
+    auto [it, added] = kept_.emplace(key, Kept{copy, opaque});
+    if (!added)
+        SDL_FreeSurface(copy);
+}
+
+SDL_Surface *RasterStore::take(const std::string &key, bool &opaque) {
+    auto it = kept_.find(key);
+    if (it == kept_.end())
+        return nullptr;
+    SDL_Surface *surface = it->second.surface;
+    opaque = it->second.opaque;
+    kept_.erase(it);
+    return surface;
+}
+
+void RasterStore::clear() {
+    for (auto &[key, kept] : kept_)
+        SDL_FreeSurface(kept.surface);
+    kept_.clear();
+}
+
+} // namespace rinkside::sdl
