@@ -24,8 +24,8 @@ int main(int, char **) {
         return 1;
     }
     // Without a sound device it goes on silent, as the game does.
-    bool mixer = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudioDevice(22050, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+    bool mixer =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(22050, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
     SDL_SetRenderDrawColor(renderer, 0x0A, 0x0F, 0x18, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);

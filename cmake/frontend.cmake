@@ -66,3 +66,11 @@ add_executable(rinkside-minimal-window bench/minimal_window.cpp)
 target_link_libraries(rinkside-minimal-window PRIVATE rinkside_sdl)
 add_executable(rinkside-startup bench/startup.cpp)
 add_dependencies(rinkside-startup rinkside rinkside-minimal-window)
+
+# The window game measured from inside: idle CPU, memory over resizes.
+add_library(rinkside_window_session STATIC bench/window_session.cpp)
+target_link_libraries(rinkside_window_session PUBLIC rinkside_sdl)
+add_executable(rinkside-idle-cpu bench/idle_cpu.cpp)
+target_link_libraries(rinkside-idle-cpu PRIVATE rinkside_window_session)
+add_executable(rinkside-resize-memory bench/resize_memory.cpp)
+target_link_libraries(rinkside-resize-memory PRIVATE rinkside_window_session)

@@ -46,14 +46,7 @@ int main(int, char **) {
     // Asked now, answered while the game gets ready.
     sdl::GlProbe probe = sdl::rendererChosenByPlayer() ? sdl::GlProbe() : sdl::GlProbe::start();
     sdl::installQuitSignals();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // A windowed game: let the desktop compositor and screen saver be, and
-    // let the first click into the window count.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!sdl::startSdl()) {
         std::cerr << "rinkside: cannot open a display: " << SDL_GetError() << "\n";
         return 1;
     }
@@ -64,7 +57,6 @@ int main(int, char **) {
         SDL_Quit();
         return 1;
     }
-    sdl::ignoreUnusedInput();
     int status = 0;
     try {
         sdl::Fonts fonts(sdl::fontFile());

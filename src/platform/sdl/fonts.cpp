@@ -14,9 +14,12 @@ Fonts::Fonts(std::string path) : path_(std::move(path)) {
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
-Fonts::~Fonts() {
+Fonts::~Fonts() { closeAll(); }
+
+void Fonts::closeAll() {
     for (auto &[size, font] : fonts_)
         TTF_CloseFont(font);
+    fonts_.clear();
 }
 
 TTF_Font *Fonts::at(int pixelSize) {

@@ -25,6 +25,9 @@ class Fonts {
     Fonts &operator=(const Fonts &) = delete;
 
     TTF_Font *at(int pixelSize);
+    // Closes the font at every size (each keeps its glyphs); the sizes in
+    // use open again when next drawn.
+    void closeAll();
     // Renders a text: wrapped inside wrapWidth pixels when wrapWidth > 0
     // (line breaks always break). The caller owns the surface.
     SDL_Surface *render(const std::string &text, int pixelSize, SDL_Color color, int wrapWidth,

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -198,7 +202,10 @@ bool Renderer::drawIfChanged(const platform::Display &display, const WindowMarks
 }
 
 void Renderer::drawScene(Scene scene) {
-    cache_.beginFrame(view_.scale);
+    if (cache_.beginFrame(view_.scale)) {
+        fonts_.closeAll(); // other sizes now
+        returnFreedMemory();
+    }
     composedPixels_ = 0;
     ensureLayer();
     if (layer_ == nullptr) {
@@ -225,6 +232,14 @@ void Renderer::drawScene(Scene scene) {
     shownH_ = view_.outH;
     shownFresh_ = true;
     cache_.trim();
+}
+
+// The textures of a scale no longer on show are many and large; the C
+// library keeps what they took unless told to give it back.
+void Renderer::returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Renderer::ensureLayer() {

@@ -97,6 +97,7 @@ class Renderer {
 
     void fitOutput();
     void drawScene(Scene scene);
+    static void returnFreedMemory();
     void ensureLayer();
     std::vector<SDL_Rect> changedAreas(const Scene &next) const;
     SDL_Rect footprint(const platform::Rect &r) const;

@@ -5,17 +5,19 @@
 
 namespace rinkside::sdl {
 
-void TextureCache::beginFrame(double scale) {
+bool TextureCache::beginFrame(double scale) {
     ++frame_;
     if (scale == scale_)
-        return;
+        return false;
     scale_ = scale;
+    std::size_t before = slots_.size();
     for (auto it = slots_.begin(); it != slots_.end();) {
         auto next = std::next(it);
         if (it->second.scale != scale)
             drop(it);
         it = next;
     }
+    return slots_.size() != before;
 }
 
 const TextureCache::Entry *TextureCache::find(const std::string &key) {

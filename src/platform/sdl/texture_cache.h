@@ -29,7 +29,8 @@ class TextureCache {
     TextureCache &operator=(const TextureCache &) = delete;
 
     // Starts a frame drawn at `scale`: what was made for another scale goes.
-    void beginFrame(double scale);
+    // Returns whether anything went.
+    bool beginFrame(double scale);
     // The entry of `key`, marked as used by this frame; nullptr if none.
     const Entry *find(const std::string &key);
     // Takes ownership of `entry.texture`.

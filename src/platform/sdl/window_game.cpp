@@ -48,12 +48,24 @@ void installQuitSignals() {
 
 bool quitSignalled() { return quitSignal != 0; }
 
-void ignoreUnusedInput() {
+bool startSdl() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A windowed game: let the desktop compositor and screen saver be, let
+    // the first click into the window count, and take a click without
+    // capturing the mouse (the game acts on the press alone, and on X11
+    // each capture costs two round trips to the server).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return false;
     SDL_StopTextInput();
     for (Uint32 type :
          {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTEDITING_EXT, SDL_TEXTINPUT, SDL_KEYMAPCHANGED,
           SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERUP, SDL_FINGERMOTION, SDL_MULTIGESTURE, SDL_DOLLARGESTURE})
         SDL_EventState(type, SDL_IGNORE);
+    return true;
 }
 
 GameWindow::GameWindow() {

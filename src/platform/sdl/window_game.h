@@ -30,9 +30,11 @@ namespace rinkside::sdl {
 void installQuitSignals();
 bool quitSignalled();
 
-// Input the game has no use for (keys, typed text, the wheel, releases) is
-// dropped by SDL as it arrives. Call after SDL_Init.
-void ignoreUnusedInput();
+// Starts SDL's video and events as the window game wants them, with the
+// quit signals of installQuitSignals (call that first) and the input the
+// game has no use for (keys, typed text, the wheel, releases) dropped as it
+// arrives. False when SDL cannot start; SDL_GetError says why.
+bool startSdl();
 
 // The game's window, 1280x768 and resizable, and then the renderer
 // createWindowRenderer chooses. Both throw std::runtime_error.
