@@ -13,6 +13,8 @@
 #include "platform/sdl/data_paths.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/texture_cache.h"
 #include "scenario.h"
 #include "shell/game_shell.h"
 
@@ -184,6 +186,64 @@ TEST_F(RetainedLayer, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
     EXPECT_TRUE(canvas.draw->drawIfChanged(d, sdl::WindowMarks{true}));
     d.object(clip)->frame = 7; // a hidden clip that plays on shows nothing new
     EXPECT_FALSE(canvas.draw->drawIfChanged(d, sdl::WindowMarks{true}));
+}
+
+TEST(TextureCache, KeepsWhatTheFrameUsesDropsTheLeastRecentlyUsedAndEveryOtherScale) {
+    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer *renderer = SDL_CreateSoftwareRenderer(surface);
+    auto texture = [&] {
+        return sdl::TextureCache::Entry{
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32), 32, 32};
+    };
+    const std::size_t each = 32 * 32 * 4;
+    {
+        sdl::TextureCache cache(3 * each);
+        cache.beginFrame(1.0);
+        for (const char *key : {"a", "b", "c", "d"})
+            cache.put(key, texture());
+        cache.trim(); // over budget, but the frame uses all four
+        EXPECT_EQ(cache.size(), 4u);
+        cache.beginFrame(1.0);
+        ASSERT_NE(cache.find("a"), nullptr); // used again, so "b" is now the oldest
+        cache.put("e", texture());
+        cache.trim();
+        EXPECT_EQ(cache.bytes(), 3 * each);
+        EXPECT_NE(cache.find("a"), nullptr);
+        EXPECT_EQ(cache.find("b"), nullptr);
+        EXPECT_EQ(cache.find("c"), nullptr);
+        EXPECT_NE(cache.find("e"), nullptr);
+        // A failure is remembered and takes nothing of the budget.
+        cache.put("missing", {});
+        EXPECT_NE(cache.find("missing"), nullptr);
+        EXPECT_EQ(cache.bytes(), 3 * each);
+        // Another scale: nothing made for the old one stays.
+        EXPECT_TRUE(cache.beginFrame(1.6));
+        EXPECT_EQ(cache.size(), 0u);
+        EXPECT_EQ(cache.bytes(), 0u);
+        EXPECT_FALSE(cache.beginFrame(1.6));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+TEST(RendererChoice, SoftwareRasterizersAreKnownByName) {
+    struct Case {
+        const char *glRenderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa X11 swrast", true},
+        {"Google SwiftShader", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(sdl::isSoftwareRasterizer(c.glRenderer), c.software) << c.glRenderer;
 }
 
 } // namespace

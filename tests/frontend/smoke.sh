@@ -4,7 +4,8 @@
 # carries its icon and that a Navigation-bar button lightens under the
 # pointer, presses the Instructions button with the mouse (the button turns
 # red as the screen's own), closes the window the way a window manager
-# would and expects exit code 0.
+# would and expects exit code 0. The virtual display's OpenGL is a software
+# rasterizer, so the game must have drawn with SDL's software renderer.
 #   smoke.sh RINKSIDE X_WINDOW OUTDIR
 set -euo pipefail
 game=$1
@@ -12,12 +13,13 @@ xwin=$2
 out=$3
 mkdir -p "$out"
 frame="$out/first-frame.png"
-rm -f "$frame"
-export SDL_AUDIODRIVER=dummy RINKSIDE_SAVE_FIRST_FRAME="$frame"
+log="$out/smoke-stderr.txt"
+rm -f "$frame" "$log"
+export SDL_AUDIODRIVER=dummy RINKSIDE_SAVE_FIRST_FRAME="$frame" RINKSIDE_STARTUP_STATS=1
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  game=$1 xwin=$2 frame=$3
-  "$game" & pid=$!
+  game=$1 xwin=$2 frame=$3 log=$4
+  "$game" 2>"$log" & pid=$!
   for _ in $(seq 1 300); do
     [ -s "$frame" ] && break
     kill -0 "$pid" 2>/dev/null || break
@@ -37,7 +39,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   wait "$pid" || status=$?
   echo "smoke: rinkside exited with $status"
   exit "$status"
- ' smoke "$game" "$xwin" "$frame"
+ ' smoke "$game" "$xwin" "$frame" "$log"
 
 size=$(stat -c %s "$frame")
 if [ "$size" -lt 20000 ]; then
@@ -45,3 +47,8 @@ if [ "$size" -lt 20000 ]; then
   exit 1
 fi
 echo "smoke: first frame saved to $frame ($size bytes)"
+if ! grep -q "drawn by SDL's software renderer" "$log"; then
+  echo "smoke: the game did not draw with the software renderer:"
+  cat "$log"
+  exit 1
+fi
