@@ -8,10 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <regex>
-#include <sstream>
 
 #include "platform/clip_art.h"
 #include "platform/layout.h"
@@ -31,39 +28,6 @@ SDL_Color colorOf(std::uint32_t rgb) {
 }
 
 Uint8 alphaByte(double alpha) { return static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5); }
-
-std::string readFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Artwork drawn at any aspect (frames, buttons, bars) says so with
-// preserveAspectRatio="none". Controls draw it nine-sliced (drawNineSlice);
-// a clip sprite of it is stretched whole, its view box becoming the size it
-// is drawn at. Other artwork keeps its own view box and aspect.
-std::string sizedSvg(const std::string &svg, int pw, int ph, double cw, double ch) {
-    std::size_t open = svg.find("<svg");
-    if (open == std::string::npos)
-        return svg;
-    std::size_t close = svg.find('>', open);
-    if (close == std::string::npos)
-        return svg;
-    std::string tag = svg.substr(open, close - open);
-    bool stretch = tag.find("preserveAspectRatio=\"none\"") != std::string::npos;
-    static const std::regex size(R"re(\s(width|height)="[^"]*")re");
-    static const std::regex box(R"re(\sviewBox="[^"]*")re");
-    tag = std::regex_replace(tag, size, "");
-    std::ostringstream attrs;
-    attrs << " width=\"" << pw << "\" height=\"" << ph << "\"";
-    if (stretch) {
-        tag = std::regex_replace(tag, box, "");
-        attrs << " viewBox=\"0 0 " << cw << " " << ch << "\"";
-    }
-    tag.insert(4, attrs.str());
-    return svg.substr(0, open) + tag + svg.substr(close);
-}
 
 // The pixels a copy covers, as the software renderer rounds a place and a
 // size (each towards zero on its own).
@@ -269,19 +233,47 @@ SDL_Rect Renderer::footprint(const platform::Rect &r) const {
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A picture showing a clip's look draws its sprites at the look's first
+// frame, wherever they lie.
+std::vector<SpriteLook> Renderer::lookSprites(const ControlLook &c, const platform::ClipArt &look) {
+    std::vector<SpriteLook> sprites;
+    addClipSprites(sprites, look, c.rect.x, c.rect.y, 1, c.alpha, c.tint);
+    return sprites;
+}
+
+// The output pixels a control may draw: its box, and the sprites of the
+// look a picture shows, turned as they are.
+SDL_Rect Renderer::footprintOf(const ControlLook &c) const {
+    SDL_Rect all = footprint(c.rect);
+    const platform::ClipArt *look = c.kind == ControlKind::Picture ? platform::findClipArt(c.art) : nullptr;
+    if (look == nullptr)
+        return all;
+    for (const SpriteLook &s : lookSprites(c, *look)) {
+        double turn = s.rotation * M_PI / 180.0;
+        double halfW = (std::abs(s.w * std::cos(turn)) + std::abs(s.h * std::sin(turn))) / 2;
+        double halfH = (std::abs(s.w * std::sin(turn)) + std::abs(s.h * std::cos(turn))) / 2;
+        double cx = s.x + s.w / 2, cy = s.y + s.h / 2;
+        platform::Rect box{static_cast<int>(std::floor(cx - halfW)), static_cast<int>(std::floor(cy - halfH)),
+                           static_cast<int>(std::ceil(2 * halfW)) + 1, static_cast<int>(std::ceil(2 * halfH)) + 1};
+        SDL_Rect r = footprint(box);
+        if (r.w > 0 && r.h > 0)
+            all = unite(all, r);
+    }
+    return all;
+}
+
 // The parts of the layer to compose again for `next`: the old and new boxes
 // of every control that looks different. All of it (a single area the size
 // of the output) for another backdrop, or when that is about as cheap.
 std::vector<SDL_Rect> Renderer::changedAreas(const Scene &next) const {
     const SDL_Rect whole{0, 0, view_.outW, view_.outH};
-    std::optional<std::vector<platform::Rect>> boxes = changedBoxes(composed_, next);
-    if (!boxes)
+    std::optional<std::vector<const ControlLook *>> changed = changedLooks(composed_, next);
+    if (!changed)
         return {whole};
     std::vector<SDL_Rect> areas;
-    for (const platform::Rect &box : *boxes) {
-        SDL_Rect r = footprint(box);
+    auto add = [&areas](SDL_Rect r) {
         if (r.w <= 0 || r.h <= 0)
-            continue;
+            return;
         // Overlapping areas become one, so nothing is composed twice.
         for (std::size_t i = 0; i < areas.size();) {
             if (intersects(areas[i], r)) {
@@ -293,6 +285,26 @@ std::vector<SDL_Rect> Renderer::changedAreas(const Scene &next) const {
             }
         }
         areas.push_back(r);
+    };
+    for (const ControlLook *c : *changed)
+        add(footprintOf(*c));
+    // A turned or stretched sprite is not drawn the same in part as whole:
+    // an area that cuts one of a picture's grows to hold them all.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const ControlLook &c : next.controls) {
+            if (c.kind != ControlKind::Picture || c.alpha <= 0 || platform::findClipArt(c.art) == nullptr)
+                continue;
+            SDL_Rect all = footprintOf(c), within{};
+            for (const SDL_Rect &a : areas)
+                if (SDL_IntersectRect(&a, &all, &within) && !SDL_RectEquals(&within, &all)) {
+                    add(all);
+                    grown = true;
+                    break;
+                }
+            if (grown)
+                break;
+        }
     }
     long long area = 0;
     for (const SDL_Rect &r : areas)
@@ -339,7 +351,7 @@ void Renderer::composeArea(const Scene &scene, const SDL_Rect *area) {
     else
         fillRect(toPixels(0, 0, platform::kCanvasWidth, platform::kCanvasHeight), 0x16324F, 1.0);
     for (const ControlLook &c : scene.controls)
-        if (area == nullptr || intersects(footprint(c.rect), *area))
+        if (area == nullptr || intersects(footprintOf(c), *area))
             drawControl(c);
 }
 
@@ -358,7 +370,7 @@ const Renderer::Texture *Renderer::art(const std::string &name, double canvasW, 
     if (!f.found)
         return upload(key, nullptr, false);
     std::string path = artFile(name);
-    std::string svg = sizedSvg(f.svg, pw, ph, canvasW, canvasH);
+    std::string svg = sizedSvg(f, pw, ph, canvasW, canvasH);
     SDL_RWops *rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface *surface = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw)
@@ -391,31 +403,14 @@ const Renderer::Texture *Renderer::upload(const std::string &key, SDL_Surface *s
     return put.texture ? &put : nullptr;
 }
 
-const Renderer::ArtFile &Renderer::file(const std::string &name) {
+const ArtFile &Renderer::file(const std::string &name) {
     auto it = files_.find(name);
     if (it != files_.end())
         return it->second;
     ArtFile &f = files_[name];
-    std::string path = artFile(name);
-    if (!fileExists(path)) {
-        if (reportedMissing_.insert(path).second)
-            std::cerr << "rinkside: missing artwork file " << path << "\n";
-        return f;
-    }
-    f.found = true;
-    f.svg = readFile(path);
-    std::size_t open = f.svg.find("<svg");
-    std::string tag = f.svg.substr(open == std::string::npos ? 0 : open, 400);
-    tag = tag.substr(0, tag.find('>'));
-    f.stretch = tag.find("preserveAspectRatio=\"none\"") != std::string::npos;
-    static const std::regex width(R"re(\swidth="([0-9.]+))re"), height(R"re(\sheight="([0-9.]+))re");
-    std::smatch m;
-    if (std::regex_search(tag, m, width))
-        f.w = std::stod(m[1]);
-    if (std::regex_search(tag, m, height))
-        f.h = std::stod(m[1]);
-    if (f.w <= 0 || f.h <= 0)
-        f.stretch = false;
+    std::string path = artFile(name), error;
+    if (!readArtFile(path, f, error) && reportedMissing_.insert(path).second)
+        std::cerr << "rinkside: cannot read artwork file " << path << ": " << error << "\n";
     return f;
 }
 
@@ -608,9 +603,12 @@ void Renderer::drawControl(const ControlLook &c) {
         break;
     }
     case ControlKind::Picture:
-        if (!design.art.empty())
+        if (const platform::ClipArt *look = platform::findClipArt(c.art)) {
+            for (const SpriteLook &s : lookSprites(c, *look))
+                drawSprite(s);
+        } else if (!design.art.empty()) {
             drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
-        else if (c.tint)
+        } else if (c.tint)
             fillRect(toPixels(r.x, r.y, r.w, r.h), *c.tint, c.alpha);
         drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
         break;

@@ -24,6 +24,7 @@
 
 #include "platform/clip_art.h"
 #include "platform/display.h"
+#include "platform/sdl/art_files.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/raster_store.h"
 #include "platform/sdl/scene.h"
@@ -80,15 +81,6 @@ class Renderer {
     long long composedPixels() const { return composedPixels_; }
 
   private:
-    // An artwork file as read: its text, its own size and whether it is a
-    // frame that stretches to any box (preserveAspectRatio="none").
-    struct ArtFile {
-        bool found = false;
-        bool stretch = false;
-        double w = 0;
-        double h = 0;
-        std::string svg;
-    };
     using Texture = TextureCache::Entry;
     struct Modulation {
         std::uint32_t rgb = 0xFFFFFF;
@@ -101,6 +93,8 @@ class Renderer {
     void ensureLayer();
     std::vector<SDL_Rect> changedAreas(const Scene &next) const;
     SDL_Rect footprint(const platform::Rect &r) const;
+    SDL_Rect footprintOf(const ControlLook &c) const;
+    static std::vector<SpriteLook> lookSprites(const ControlLook &c, const platform::ClipArt &look);
     void compose(const Scene &scene, const std::vector<SDL_Rect> &areas);
     void composeArea(const Scene &scene, const SDL_Rect *area);
 

@@ -22,11 +22,18 @@ void addSprites(std::vector<SpriteLook> &out, const platform::RuntimeObject &o) 
         out.push_back(std::move(s));
         return;
     }
-    for (const platform::SpriteTrack &track : clip->tracks) {
+    addClipSprites(out, *clip, o.rect.x, o.rect.y, o.frame, o.alpha, o.tint);
+}
+
+} // namespace
+
+void addClipSprites(std::vector<SpriteLook> &out, const platform::ClipArt &clip, double x, double y, int frame,
+                    double opacity, std::optional<std::uint32_t> tint) {
+    for (const platform::SpriteTrack &track : clip.tracks) {
         if (track.keys.empty())
             continue;
-        platform::Keyframe k = tweenAt(track, o.frame);
-        double alpha = k.alpha * o.alpha;
+        platform::Keyframe k = tweenAt(track, frame);
+        double alpha = k.alpha * opacity;
         if (alpha <= 0 || k.scale <= 0)
             continue;
         // Rasterized once, at the largest size the keyframes give it, so a
@@ -37,20 +44,18 @@ void addSprites(std::vector<SpriteLook> &out, const platform::RuntimeObject &o) 
         SpriteLook s;
         s.art = track.art;
         s.clipSprite = true;
-        s.x = o.rect.x + k.x;
-        s.y = o.rect.y + k.y;
+        s.x = x + k.x;
+        s.y = y + k.y;
         s.w = track.w * k.scale;
         s.h = track.h * k.scale;
         s.rasterW = track.w * largest;
         s.rasterH = track.h * largest;
         s.rotation = k.rotation;
         s.alpha = alpha;
-        s.tint = o.tint;
+        s.tint = tint;
         out.push_back(std::move(s));
     }
 }
-
-} // namespace
 
 Scene sceneOf(const platform::Display &display, const WindowMarks &marks) {
     Scene scene;
@@ -69,11 +74,11 @@ Scene sceneOf(const platform::Display &display, const WindowMarks &marks) {
     return scene;
 }
 
-std::optional<std::vector<platform::Rect>> changedBoxes(const Scene &before, const Scene &next) {
+std::optional<std::vector<const ControlLook *>> changedLooks(const Scene &before, const Scene &next) {
     if (before.layout != next.layout || before.background != next.background)
         return std::nullopt;
     const std::vector<ControlLook> &old = before.controls, &now = next.controls;
-    std::vector<platform::Rect> boxes;
+    std::vector<const ControlLook *> changed;
     // Each new look takes the first equal old look after the last one
     // taken; the old looks passed over are gone. Two screens placing the
     // same controls thus differ only where they place others.
@@ -83,16 +88,16 @@ std::optional<std::vector<platform::Rect>> changedBoxes(const Scene &before, con
         while (k < old.size() && !(old[k] == look))
             ++k;
         if (k == old.size()) {
-            boxes.push_back(look.rect);
+            changed.push_back(&look);
             continue;
         }
         for (; from < k; ++from)
-            boxes.push_back(old[from].rect);
+            changed.push_back(&old[from]);
         from = k + 1;
     }
     for (; from < old.size(); ++from)
-        boxes.push_back(old[from].rect);
-    return boxes;
+        changed.push_back(&old[from]);
+    return changed;
 }
 
 platform::Keyframe tweenAt(const platform::SpriteTrack &track, int frame) {

@@ -16,7 +16,9 @@
 namespace rinkside::sdl {
 
 // A control as it is drawn: what drawing reads of its layout entry, and
-// the state the routines set. Copied, so a scene outlives the layouts.
+// the state the routines set. The artwork and tint are those it shows now
+// (platform::artShown), and a control not drawn now has no opacity.
+// Copied, so a scene outlives the layouts.
 struct ControlLook {
     platform::ControlKind kind = platform::ControlKind::Text;
     std::string art;
@@ -63,11 +65,15 @@ struct Scene {
 
 Scene sceneOf(const platform::Display &display, const WindowMarks &marks);
 
-// Where the controls of a layer showing `before` differ from `next`, as the
-// boxes (canvas units) of the looks to clear and to draw anew: looks are
-// matched in drawing order, and every look left without an equal partner
-// marks its box. nullopt when the backdrop itself differs.
-std::optional<std::vector<platform::Rect>> changedBoxes(const Scene &before, const Scene &next);
+// The sprites of a clip's look at a frame, its box placed about (x, y).
+void addClipSprites(std::vector<SpriteLook> &out, const platform::ClipArt &clip, double x, double y, int frame,
+                    double opacity, std::optional<std::uint32_t> tint);
+
+// Where the controls of a layer showing `before` differ from `next`: the
+// looks, of either scene, to clear and to draw anew. Looks are matched in
+// drawing order, and every look left without an equal partner is one.
+// nullopt when the backdrop itself differs.
+std::optional<std::vector<const ControlLook *>> changedLooks(const Scene &before, const Scene &next);
 
 // A sprite's place, size, turn and opacity at a clip frame: held before
 // the first keyframe and after the last, straight lines in between.
