@@ -44,8 +44,8 @@ void addClipSprites(std::vector<SpriteLook> &out, const platform::ClipArt &clip,
         SpriteLook s;
         s.art = track.art;
         s.clipSprite = true;
-        s.x = x + k.x;
-        s.y = y + k.y;
+        s.x = x + clip.x + k.x;
+        s.y = y + clip.y + k.y;
         s.w = track.w * k.scale;
         s.h = track.h * k.scale;
         s.rasterW = track.w * largest;
@@ -66,8 +66,10 @@ Scene sceneOf(const platform::Display &display, const WindowMarks &marks) {
     scene.controls.reserve(display.controls().size());
     for (const platform::Control &c : display.controls()) {
         const platform::ControlSpec &d = c.design;
+        platform::ArtShown shown = platform::artShown(c);
+        double alpha = display.drawn(c) ? c.alpha : 0.0;
         scene.controls.push_back(
-            {d.kind, d.art, d.fontSize, d.align, d.wrap, d.color, c.text, c.alpha, c.rect, c.tint});
+            {d.kind, std::move(shown.art), d.fontSize, d.align, d.wrap, d.color, c.text, alpha, c.rect, shown.tint});
     }
     for (const platform::RuntimeObject &o : display.objects())
         addSprites(scene.sprites, o);
