@@ -77,7 +77,15 @@ void Display::show(int screenNumber, const ScreenLayout &layout) {
     hashes_ = std::move(hashes);
     screen_ = screenNumber;
     layout_ = &layout;
+    if (owned_.get() != &layout)
+        owned_.reset(); // a layout handed over before is no longer on show
     buildIndex();
+}
+
+void Display::show(int screenNumber, ScreenLayout &&layout) {
+    auto kept = std::make_unique<ScreenLayout>(std::move(layout));
+    show(screenNumber, *kept);
+    owned_ = std::move(kept); // the one it replaces is no longer referred to
 }
 
 void Display::buildIndex() {

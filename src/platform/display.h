@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ class Display {
     // same control and keeps its state; a text no routine wrote is the new
     // layout's (static texts and titles).
     void show(int screenNumber, const ScreenLayout &layout);
+    // The same for a layout made for the occasion: the display keeps it
+    // while it is on show.
+    void show(int screenNumber, ScreenLayout &&layout);
 
     const std::vector<Control> &controls() const { return controls_; }
     const Control *find(std::string_view name) const;
@@ -133,6 +137,7 @@ class Display {
     int screen_ = 0;
     const ScreenLayout *layout_ = nullptr;
     std::vector<Control> controls_;
+    std::unique_ptr<ScreenLayout> owned_; // the layout on show, if it was handed over
     std::vector<std::uint64_t> hashes_;
     std::vector<std::uint16_t> slots_;
     std::vector<RuntimeObject> objects_;
