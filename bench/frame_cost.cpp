@@ -1,7 +1,8 @@
 // rinkside-frame-cost [FRAMES]: CPU time per drawn frame of the busiest
 // screens, with SDL's software renderer at 1280x768 and no window: a match
 // with a highlight clip playing, the Play-dollar board and the Result
-// screen with its bill. Prints the median and the 99th percentile.
+// screen with its bill. Prints the median and the 99th percentile. Between
+// frames the renderer prepares clip artwork ahead, as in the window game.
 #include <SDL.h>
 
 #include <algorithm>
@@ -66,8 +67,10 @@ Figures measure(sdl::Renderer &draw, SDL_Renderer *sdlRenderer, scenario::Sessio
         draw.draw(s.shell().display, false);
         SDL_RenderPresent(sdlRenderer);
         costs.push_back(cpuMs() - t0);
-        // One display frame of the game between draws, so clips move.
+        // One display frame of the game between draws, so clips move, and
+        // what the window game does with the time to spare between them.
         s.scheduler().advanceTo(s.scheduler().nextFrameDue());
+        draw.prepareAhead();
     }
     std::sort(costs.begin(), costs.end());
     Figures f;

@@ -19,18 +19,14 @@ class RasterStore {
     RasterStore &operator=(const RasterStore &) = delete;
 
     // Keeps a copy of the surface under the renderer's key for it.
-    void keep(const std::string &key, const SDL_Surface *surface, bool opaque);
+    void keep(const std::string &key, const SDL_Surface *surface);
     // The surface kept under `key`, now the caller's; nullptr if none.
-    SDL_Surface *take(const std::string &key, bool &opaque);
+    SDL_Surface *take(const std::string &key);
     void clear();
     bool empty() const { return kept_.empty(); }
 
   private:
-    struct Kept {
-        SDL_Surface *surface;
-        bool opaque;
-    };
-    std::map<std::string, Kept> kept_;
+    std::map<std::string, SDL_Surface *> kept_;
 };
 
 } // namespace rinkside::sdl

@@ -39,34 +39,57 @@ bool intersects(const SDL_Rect &a, const SDL_Rect &b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+long long pixels(const SDL_Rect &r) { return static_cast<long long>(r.w) * r.h; }
+
 SDL_Rect unite(const SDL_Rect &a, const SDL_Rect &b) {
     SDL_Rect u;
     SDL_UnionRect(&a, &b, &u);
     return u;
 }
 
-// The surface as the target's pixel format wants it (SVG art arrives with
-// its bytes in another order, which every blend would have to convert),
-// and whether all its pixels are fully opaque.
-SDL_Surface *forTarget(SDL_Surface *surface, bool &opaque) {
-    SDL_Surface *argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb != surface)
-        SDL_FreeSurface(surface);
-    if (argb == nullptr)
-        return nullptr;
-    opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
-        const Uint32 *row =
-            reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-    }
+// The surface as the target's pixel format wants it: SVG art arrives with
+// its bytes in another order, which every blend would have to convert.
+SDL_Surface *forTarget(SDL_Surface *surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return surface;
+    SDL_Surface *argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
     return argb;
+}
+
+// The largest rectangle about the middle of an ARGB8888 surface whose
+// pixels are all fully opaque: the middle row's opaque run, grown up and
+// down while whole rows of it stay opaque. Empty when the middle pixel is
+// not opaque.
+SDL_Rect solidPart(const SDL_Surface *s) {
+    auto opaque = [s](int x, int y) {
+        const auto *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(s->pixels) + y * s->pitch);
+        return (row[x] >> 24) == 0xFF;
+    };
+    int cx = s->w / 2, cy = s->h / 2;
+    if (s->w <= 0 || s->h <= 0 || !opaque(cx, cy))
+        return {};
+    int x0 = cx, x1 = cx + 1;
+    while (x0 > 0 && opaque(x0 - 1, cy))
+        --x0;
+    while (x1 < s->w && opaque(x1, cy))
+        ++x1;
+    auto rowOpaque = [&](int y) {
+        for (int x = x0; x < x1; ++x)
+            if (!opaque(x, y))
+                return false;
+        return true;
+    };
+    int y0 = cy, y1 = cy + 1;
+    while (y0 > 0 && rowOpaque(y0 - 1))
+        --y0;
+    while (y1 < s->h && rowOpaque(y1))
+        ++y1;
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+std::string artKey(const std::string &name, int pw, int ph) {
+    return "art:" + name + ":" + std::to_string(pw) + "x" + std::to_string(ph);
 }
 
 std::string rectKey(const SDL_Rect &r) {
@@ -198,6 +221,34 @@ void Renderer::drawScene(Scene scene) {
     cache_.trim();
 }
 
+bool Renderer::prepareAhead() {
+    if (view_.outW <= 0)
+        return false; // nothing drawn yet
+    if (preparedScale_ != view_.scale) {
+        preparedScale_ = view_.scale;
+        preparedClips_ = 0;
+    }
+    std::vector<std::string> classes = platform::clipArtClasses();
+    for (; preparedClips_ < classes.size(); ++preparedClips_) {
+        const platform::ClipArt *clip = platform::findClipArt(classes[preparedClips_]);
+        if (clip == nullptr)
+            continue;
+        for (const platform::SpriteTrack &track : clip->tracks) {
+            double largest = rasterScale(track);
+            int pw = std::max(1, static_cast<int>(std::lround(track.w * largest * view_.scale)));
+            int ph = std::max(1, static_cast<int>(std::lround(track.h * largest * view_.scale)));
+            if (cache_.contains(artKey(track.art, pw, ph)))
+                continue;
+            if (cache_.bytes() + static_cast<std::size_t>(pw) * ph * 4 > kCacheBudgetBytes)
+                return false; // no room: the clip rasterizes what it shows when it shows it
+            std::string key;
+            art(track.art, track.w * largest, track.h * largest, key);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The textures of a scale no longer on show are many and large; the C
 // library keeps what they took unless told to give it back.
 void Renderer::returnFreedMemory() {
@@ -241,13 +292,13 @@ std::vector<SpriteLook> Renderer::lookSprites(const ControlLook &c, const platfo
     return sprites;
 }
 
-// The output pixels a control may draw: its box, and the sprites of the
-// look a picture shows, turned as they are.
-SDL_Rect Renderer::footprintOf(const ControlLook &c) const {
-    SDL_Rect all = footprint(c.rect);
+// The output pixels a control may draw: its box, and each sprite of the
+// look a picture shows, turned as it is.
+void Renderer::footprintsOf(const ControlLook &c, std::vector<SDL_Rect> &out) const {
+    out.push_back(footprint(c.rect));
     const platform::ClipArt *look = c.kind == ControlKind::Picture ? platform::findClipArt(c.art) : nullptr;
     if (look == nullptr)
-        return all;
+        return;
     for (const SpriteLook &s : lookSprites(c, *look)) {
         double turn = s.rotation * M_PI / 180.0;
         double halfW = (std::abs(s.w * std::cos(turn)) + std::abs(s.h * std::sin(turn))) / 2;
@@ -255,61 +306,67 @@ SDL_Rect Renderer::footprintOf(const ControlLook &c) const {
         double cx = s.x + s.w / 2, cy = s.y + s.h / 2;
         platform::Rect box{static_cast<int>(std::floor(cx - halfW)), static_cast<int>(std::floor(cy - halfH)),
                            static_cast<int>(std::ceil(2 * halfW)) + 1, static_cast<int>(std::ceil(2 * halfH)) + 1};
-        SDL_Rect r = footprint(box);
+        out.push_back(footprint(box));
+    }
+}
+
+SDL_Rect Renderer::footprintOf(const ControlLook &c) const {
+    std::vector<SDL_Rect> parts;
+    footprintsOf(c, parts);
+    SDL_Rect all = parts.front();
+    for (const SDL_Rect &r : parts)
         if (r.w > 0 && r.h > 0)
             all = unite(all, r);
-    }
     return all;
 }
 
-// The parts of the layer to compose again for `next`: the old and new boxes
-// of every control that looks different. All of it (a single area the size
-// of the output) for another backdrop, or when that is about as cheap.
+// The parts of the layer to compose again for `next`: the old and new
+// footprints of every control that looks different. All of it (a single
+// area the size of the output) for another backdrop, or when that is about
+// as cheap.
 std::vector<SDL_Rect> Renderer::changedAreas(const Scene &next) const {
     const SDL_Rect whole{0, 0, view_.outW, view_.outH};
     std::optional<std::vector<const ControlLook *>> changed = changedLooks(composed_, next);
     if (!changed)
         return {whole};
-    std::vector<SDL_Rect> areas;
-    auto add = [&areas](SDL_Rect r) {
-        if (r.w <= 0 || r.h <= 0)
-            return;
-        // Overlapping areas become one, so nothing is composed twice.
-        for (std::size_t i = 0; i < areas.size();) {
-            if (intersects(areas[i], r)) {
-                r = unite(r, areas[i]);
-                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
-                i = 0;
-            } else {
-                ++i;
-            }
-        }
-        areas.push_back(r);
-    };
+    std::vector<SDL_Rect> areas, sprites;
     for (const ControlLook *c : *changed)
-        add(footprintOf(*c));
-    // A turned or stretched sprite is not drawn the same in part as whole:
-    // an area that cuts one of a picture's grows to hold them all.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const ControlLook &c : next.controls) {
-            if (c.kind != ControlKind::Picture || c.alpha <= 0 || platform::findClipArt(c.art) == nullptr)
-                continue;
-            SDL_Rect all = footprintOf(c), within{};
-            for (const SDL_Rect &a : areas)
-                if (SDL_IntersectRect(&a, &all, &within) && !SDL_RectEquals(&within, &all)) {
-                    add(all);
-                    grown = true;
-                    break;
-                }
-            if (grown)
-                break;
+        footprintsOf(*c, areas);
+    std::erase_if(areas, [](const SDL_Rect &r) { return r.w <= 0 || r.h <= 0; });
+    // A turned or stretched sprite is not drawn the same in part as whole,
+    // so an area that cuts one of a picture's sprites grows to hold it.
+    for (const ControlLook &c : next.controls)
+        if (c.kind == ControlKind::Picture && c.alpha > 0 && platform::findClipArt(c.art) != nullptr) {
+            std::size_t box = sprites.size();
+            footprintsOf(c, sprites);
+            sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(box)); // its box draws no sprite
         }
+    for (bool again = true; again;) {
+        again = false;
+        for (SDL_Rect &a : areas)
+            for (const SDL_Rect &s : sprites) {
+                SDL_Rect within{};
+                if (SDL_IntersectRect(&a, &s, &within) && !SDL_RectEquals(&within, &s)) {
+                    a = unite(a, s);
+                    again = true;
+                }
+            }
+        // Areas that overlap become one where that composes no more pixels.
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                SDL_Rect u = unite(areas[i], areas[j]);
+                if (intersects(areas[i], areas[j]) && pixels(u) <= pixels(areas[i]) + pixels(areas[j])) {
+                    areas[i] = u;
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    again = true;
+                    j = i;
+                }
+            }
     }
     long long area = 0;
     for (const SDL_Rect &r : areas)
-        area += static_cast<long long>(r.w) * r.h;
-    if (area * 2 > static_cast<long long>(view_.outW) * view_.outH)
+        area += pixels(r);
+    if (area * 2 > pixels(whole))
         return {whole};
     return areas;
 }
@@ -360,12 +417,11 @@ void Renderer::setClip(const SDL_Rect *clip) { SDL_RenderSetClipRect(renderer_, 
 const Renderer::Texture *Renderer::art(const std::string &name, double canvasW, double canvasH, std::string &key) {
     int pw = std::max(1, static_cast<int>(std::lround(canvasW * view_.scale)));
     int ph = std::max(1, static_cast<int>(std::lround(canvasH * view_.scale)));
-    key = "art:" + name + ":" + std::to_string(pw) + "x" + std::to_string(ph);
+    key = artKey(name, pw, ph);
     if (const Texture *t = cache_.find(key))
         return t->texture ? t : nullptr;
-    bool opaque = false;
-    if (SDL_Surface *ready = prepared(key, opaque))
-        return upload(key, ready, opaque);
+    if (SDL_Surface *ready = prepared(key))
+        return upload(key, ready, true);
     const ArtFile &f = file(name);
     if (!f.found)
         return upload(key, nullptr, false);
@@ -376,24 +432,23 @@ const Renderer::Texture *Renderer::art(const std::string &name, double canvasW, 
     if (rw)
         SDL_RWclose(rw);
     if (surface)
-        surface = forTarget(surface, opaque);
+        surface = forTarget(surface);
     if (surface == nullptr && reportedMissing_.insert(path).second)
         std::cerr << "rinkside: cannot read artwork file " << path << ": " << IMG_GetError() << "\n";
-    return upload(key, surface, opaque);
+    return upload(key, surface, true);
 }
 
-SDL_Surface *Renderer::prepared(const std::string &key, bool &opaque) {
-    return takeFrom_ ? takeFrom_->take(key, opaque) : nullptr;
-}
+SDL_Surface *Renderer::prepared(const std::string &key) { return takeFrom_ ? takeFrom_->take(key) : nullptr; }
 
 // The cache entry of `key` made from `surface` (taken; nullptr: making it
 // failed), with a copy left for a later renderer if asked.
-const Renderer::Texture *Renderer::upload(const std::string &key, SDL_Surface *surface, bool opaque) {
+const Renderer::Texture *Renderer::upload(const std::string &key, SDL_Surface *surface, bool findSolid) {
     Texture entry;
-    entry.opaque = opaque;
     if (surface) {
+        if (findSolid)
+            entry.solid = solidPart(surface);
         if (keepIn_)
-            keepIn_->keep(key, surface, opaque);
+            keepIn_->keep(key, surface);
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
         entry.h = surface->h;
@@ -420,8 +475,7 @@ const Renderer::Texture *Renderer::text(const std::string &s, int px, std::uint3
           std::to_string(static_cast<int>(align)) + ":" + s;
     if (const Texture *t = cache_.find(key))
         return t->texture ? t : nullptr;
-    bool opaque = false;
-    SDL_Surface *surface = prepared(key, opaque);
+    SDL_Surface *surface = prepared(key);
     return upload(key, surface ? surface : fonts_.render(s, px, colorOf(rgb), wrapPx, align), false);
 }
 
@@ -434,7 +488,8 @@ const Renderer::Texture *Renderer::stretched(const std::string &key, const Textu
     if (const Texture *s = cache_.find(sized))
         return s->texture ? s : nullptr;
     Texture entry;
-    entry.opaque = t.opaque;
+    if (t.opaque())
+        entry.solid = SDL_Rect{0, 0, w, h};
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (entry.texture) {
         entry.w = w;
@@ -474,11 +529,39 @@ void Renderer::copy(const std::string &key, const Texture &t, const SDL_Rect *sr
     SDL_Color c = colorOf(mod.rgb);
     SDL_SetTextureColorMod(use->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(use->texture, alpha);
-    SDL_SetTextureBlendMode(use->texture, use->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (software_)
-        SDL_RenderCopy(renderer_, use->texture, &from, &to);
-    else
+    bool plain = alpha == 255 && mod.rgb == 0xFFFFFF;
+    if (!software_) {
+        SDL_SetTextureBlendMode(use->texture, use->opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, use->texture, &from, &dst);
+    } else if (plain && use->solid.w > 0 && from.w == use->w && from.h == use->h) {
+        copySolidFirst(*use, to);
+    } else {
+        SDL_SetTextureBlendMode(use->texture, use->opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, use->texture, &from, &to);
+    }
+}
+
+// A whole texture copied unmodulated: its fully opaque part is a plain
+// copy, only the rest around it is blended. The same pixels as blending it
+// all, for blending a fully opaque pixel puts it as it is.
+void Renderer::copySolidFirst(const Texture &t, const SDL_Rect &to) {
+    const SDL_Rect &s = t.solid;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+    SDL_Rect inner{to.x + s.x, to.y + s.y, s.w, s.h};
+    SDL_RenderCopy(renderer_, t.texture, &s, &inner);
+    if (t.opaque())
+        return;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect around[] = {{0, 0, t.w, s.y},
+                               {0, s.y + s.h, t.w, t.h - s.y - s.h},
+                               {0, s.y, s.x, s.h},
+                               {s.x + s.w, s.y, t.w - s.x - s.w, s.h}};
+    for (const SDL_Rect &part : around) {
+        if (part.w <= 0 || part.h <= 0)
+            continue;
+        SDL_Rect at{to.x + part.x, to.y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, t.texture, &part, &at);
+    }
 }
 
 // A frame drawn at any size keeps its corners and borders: the artwork is

@@ -65,6 +65,11 @@ class Renderer {
     // Draws a frame only if it would differ from the last one drawn, at the
     // same output size; returns whether it drew.
     bool drawIfChanged(const platform::Display &display, const WindowMarks &marks = {});
+    // Rasterizes, ahead of need and within the cache's budget, one piece of
+    // the artwork a clip may show at the current scale, so that a clip's
+    // first frames draw without waiting for it. For the time between
+    // frames; returns false once nothing is left to prepare.
+    bool prepareAhead();
     // The layer's pixels are gone (SDL_RENDER_TARGETS_RESET), or every
     // texture is (SDL_RENDER_DEVICE_RESET).
     void targetsLost();
@@ -93,6 +98,7 @@ class Renderer {
     void ensureLayer();
     std::vector<SDL_Rect> changedAreas(const Scene &next) const;
     SDL_Rect footprint(const platform::Rect &r) const;
+    void footprintsOf(const ControlLook &c, std::vector<SDL_Rect> &out) const;
     SDL_Rect footprintOf(const ControlLook &c) const;
     static std::vector<SpriteLook> lookSprites(const ControlLook &c, const platform::ClipArt &look);
     void compose(const Scene &scene, const std::vector<SDL_Rect> &areas);
@@ -103,11 +109,12 @@ class Renderer {
     const Texture *art(const std::string &name, double canvasW, double canvasH, std::string &key);
     const Texture *text(const std::string &text, int px, std::uint32_t rgb, int wrapPx, platform::TextAlign align,
                         std::string &key);
-    SDL_Surface *prepared(const std::string &key, bool &opaque);
-    const Texture *upload(const std::string &key, SDL_Surface *surface, bool opaque);
+    SDL_Surface *prepared(const std::string &key);
+    const Texture *upload(const std::string &key, SDL_Surface *surface, bool findSolid);
     const Texture *stretched(const std::string &key, const Texture &t, const SDL_Rect &src, int w, int h);
     void copy(const std::string &key, const Texture &t, const SDL_Rect *src, const SDL_FRect &dst,
               const Modulation &mod);
+    void copySolidFirst(const Texture &t, const SDL_Rect &to);
     void drawNineSlice(const std::string &key, const Texture &t, const ArtFile &f, const SDL_FRect &box,
                        const Modulation &mod);
     void drawArt(const std::string &name, double x, double y, double w, double h, double alpha,
@@ -139,6 +146,9 @@ class Renderer {
     Scene composed_;
     std::optional<SDL_Rect> area_;
     long long composedPixels_ = 0;
+    // Clip artwork prepared ahead, as far as prepareAhead has gone.
+    double preparedScale_ = 0;
+    std::size_t preparedClips_ = 0;
     // The scene of the last frame drawn, at its output size.
     Scene shown_;
     int shownW_ = -1, shownH_ = -1;

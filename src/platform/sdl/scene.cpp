@@ -27,6 +27,13 @@ void addSprites(std::vector<SpriteLook> &out, const platform::RuntimeObject &o) 
 
 } // namespace
 
+double rasterScale(const platform::SpriteTrack &track) {
+    double largest = 1.0;
+    for (const platform::Keyframe &key : track.keys)
+        largest = std::max(largest, std::min(key.scale, 4.0));
+    return largest;
+}
+
 void addClipSprites(std::vector<SpriteLook> &out, const platform::ClipArt &clip, double x, double y, int frame,
                     double opacity, std::optional<std::uint32_t> tint) {
     for (const platform::SpriteTrack &track : clip.tracks) {
@@ -36,11 +43,7 @@ void addClipSprites(std::vector<SpriteLook> &out, const platform::ClipArt &clip,
         double alpha = k.alpha * opacity;
         if (alpha <= 0 || k.scale <= 0)
             continue;
-        // Rasterized once, at the largest size the keyframes give it, so a
-        // sprite that grows is never a scaled-up bitmap.
-        double largest = 1.0;
-        for (const platform::Keyframe &key : track.keys)
-            largest = std::max(largest, std::min(key.scale, 4.0));
+        double largest = rasterScale(track);
         SpriteLook s;
         s.art = track.art;
         s.clipSprite = true;

@@ -65,6 +65,11 @@ struct Scene {
 
 Scene sceneOf(const platform::Display &display, const WindowMarks &marks);
 
+// A sprite is rasterized once, at the largest size its keyframes give it
+// (up to four times its own), so a sprite that grows is never a scaled-up
+// bitmap: this is that size over its own.
+double rasterScale(const platform::SpriteTrack &track);
+
 // The sprites of a clip's look at a frame, its box placed about (x, y).
 void addClipSprites(std::vector<SpriteLook> &out, const platform::ClipArt &clip, double x, double y, int frame,
                     double opacity, std::optional<std::uint32_t> tint);

@@ -20,7 +20,8 @@ class TextureCache {
         SDL_Texture *texture = nullptr; // nullptr: making it failed; not tried again
         int w = 0;
         int h = 0;
-        bool opaque = false; // every pixel fully opaque
+        SDL_Rect solid{}; // a part whose pixels are all fully opaque (may be none)
+        bool opaque() const { return w > 0 && h > 0 && solid.w == w && solid.h == h; }
     };
 
     explicit TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
@@ -33,6 +34,7 @@ class TextureCache {
     bool beginFrame(double scale);
     // The entry of `key`, marked as used by this frame; nullptr if none.
     const Entry *find(const std::string &key);
+    bool contains(const std::string &key) const { return slots_.count(key) != 0; }
     // Takes ownership of `entry.texture`.
     const Entry &put(const std::string &key, Entry entry);
     // Drops least recently used entries that this frame did not use until

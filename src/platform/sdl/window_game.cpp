@@ -154,6 +154,9 @@ bool WindowGame::runUntil(const std::function<bool()> &done, std::int64_t limitM
         updateCursor();
         if (SDL_GetTicks64() >= until)
             return false;
+        // Time to spare before the next frame: get a clip's artwork ready.
+        if (waitTimeout(until) >= kPrepareAheadMs)
+            draw_->prepareAhead();
         handleEvents(waitTimeout(until));
     }
     return false;

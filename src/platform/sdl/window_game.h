@@ -54,6 +54,9 @@ class WindowGame {
     static constexpr int kEventsPerFrame = 64;
     // The longest sleep, so that a quit signal is seen in time.
     static constexpr int kLongestWaitMs = 250;
+    // The least time to spare before the next frame or timer in which the
+    // renderer prepares artwork ahead of need.
+    static constexpr int kPrepareAheadMs = 10;
 
     WindowGame(SDL_Window *window, Fonts &fonts);
     ~WindowGame();
