@@ -52,7 +52,7 @@ struct Control {
 // design's artwork for its tint, uncoloured, or else its design's artwork
 // coloured by the tint.
 struct ArtShown {
-    std::string art;
+    const std::string &art; // the layout's, which outlives it
     std::optional<std::uint32_t> tint;
 };
 ArtShown artShown(const Control &c);

@@ -181,10 +181,9 @@ void Renderer::draw(const platform::Display &display, const WindowMarks &marks) 
 
 bool Renderer::drawIfChanged(const platform::Display &display, const WindowMarks &marks) {
     fitOutput();
-    Scene next = sceneOf(display, marks);
-    if (shownFresh_ && view_.outW == shownW_ && view_.outH == shownH_ && next == shown_)
+    if (shownFresh_ && view_.outW == shownW_ && view_.outH == shownH_ && sceneShows(shown_, display, marks))
         return false;
-    drawScene(std::move(next));
+    drawScene(sceneOf(display, marks));
     return true;
 }
 
@@ -227,7 +226,10 @@ bool Renderer::prepareAhead() {
     if (preparedScale_ != view_.scale) {
         preparedScale_ = view_.scale;
         preparedClips_ = 0;
+        preparedAll_ = false;
     }
+    if (preparedAll_)
+        return false;
     std::vector<std::string> classes = platform::clipArtClasses();
     for (; preparedClips_ < classes.size(); ++preparedClips_) {
         const platform::ClipArt *clip = platform::findClipArt(classes[preparedClips_]);
@@ -246,6 +248,7 @@ bool Renderer::prepareAhead() {
             return true;
         }
     }
+    preparedAll_ = true;
     return false;
 }
 

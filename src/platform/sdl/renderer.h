@@ -149,6 +149,7 @@ class Renderer {
     // Clip artwork prepared ahead, as far as prepareAhead has gone.
     double preparedScale_ = 0;
     std::size_t preparedClips_ = 0;
+    bool preparedAll_ = false;
     // The scene of the last frame drawn, at its output size.
     Scene shown_;
     int shownW_ = -1, shownH_ = -1;

@@ -6,23 +6,57 @@ namespace rinkside::sdl {
 
 namespace {
 
-void addSprites(std::vector<SpriteLook> &out, const platform::RuntimeObject &o) {
+// A sprite as it is drawn, its artwork's name not yet copied: what scenes
+// are built from and checked against.
+struct SpritePiece {
+    const std::string &art;
+    bool clipSprite;
+    double x, y, w, h, rasterW, rasterH, rotation, alpha;
+    std::optional<std::uint32_t> tint;
+
+    SpriteLook look() const { return {art, clipSprite, x, y, w, h, rasterW, rasterH, rotation, alpha, tint}; }
+    bool operator==(const SpriteLook &s) const {
+        return art == s.art && clipSprite == s.clipSprite && x == s.x && y == s.y && w == s.w && h == s.h &&
+               rasterW == s.rasterW && rasterH == s.rasterH && rotation == s.rotation && alpha == s.alpha &&
+               tint == s.tint;
+    }
+};
+
+template <class Visit>
+void visitClipSprites(const platform::ClipArt &clip, double x, double y, int frame, double opacity,
+                      std::optional<std::uint32_t> tint, Visit &&visit) {
+    for (const platform::SpriteTrack &track : clip.tracks) {
+        if (track.keys.empty())
+            continue;
+        platform::Keyframe k = tweenAt(track, frame);
+        double alpha = k.alpha * opacity;
+        if (alpha <= 0 || k.scale <= 0)
+            continue;
+        double largest = rasterScale(track);
+        visit(SpritePiece{track.art, true, x + clip.x + k.x, y + clip.y + k.y, track.w * k.scale, track.h * k.scale,
+                          track.w * largest, track.h * largest, k.rotation, alpha, tint});
+    }
+}
+
+template <class Visit> void visitSprites(const platform::RuntimeObject &o, Visit &&visit) {
     if (o.alpha <= 0)
         return;
-    const platform::ClipArt *clip = platform::findClipArt(o.className);
-    if (clip == nullptr) {
-        SpriteLook s;
-        s.art = o.className;
-        s.x = o.rect.x;
-        s.y = o.rect.y;
-        s.w = o.rect.w;
-        s.h = o.rect.h;
-        s.alpha = o.alpha;
-        s.tint = o.tint;
-        out.push_back(std::move(s));
-        return;
-    }
-    addClipSprites(out, *clip, o.rect.x, o.rect.y, o.frame, o.alpha, o.tint);
+    if (const platform::ClipArt *clip = platform::findClipArt(o.className))
+        visitClipSprites(*clip, o.rect.x, o.rect.y, o.frame, o.alpha, o.tint, visit);
+    else
+        visit(SpritePiece{o.className, false, static_cast<double>(o.rect.x), static_cast<double>(o.rect.y),
+                          static_cast<double>(o.rect.w), static_cast<double>(o.rect.h), 0, 0, 0, o.alpha, o.tint});
+}
+
+// Whether a control would draw the look given: as sceneOf makes it,
+// without copying.
+bool drawsLook(const platform::Display &display, const platform::Control &c, const ControlLook &look) {
+    const platform::ControlSpec &d = c.design;
+    platform::ArtShown shown = platform::artShown(c);
+    double alpha = display.drawn(c) ? c.alpha : 0.0;
+    return look.kind == d.kind && look.fontSize == d.fontSize && look.align == d.align && look.wrap == d.wrap &&
+           look.color == d.color && look.alpha == alpha && look.rect == c.rect && look.tint == shown.tint &&
+           look.art == shown.art && look.text == c.text;
 }
 
 } // namespace
@@ -36,28 +70,7 @@ double rasterScale(const platform::SpriteTrack &track) {
 
 void addClipSprites(std::vector<SpriteLook> &out, const platform::ClipArt &clip, double x, double y, int frame,
                     double opacity, std::optional<std::uint32_t> tint) {
-    for (const platform::SpriteTrack &track : clip.tracks) {
-        if (track.keys.empty())
-            continue;
-        platform::Keyframe k = tweenAt(track, frame);
-        double alpha = k.alpha * opacity;
-        if (alpha <= 0 || k.scale <= 0)
-            continue;
-        double largest = rasterScale(track);
-        SpriteLook s;
-        s.art = track.art;
-        s.clipSprite = true;
-        s.x = x + clip.x + k.x;
-        s.y = y + clip.y + k.y;
-        s.w = track.w * k.scale;
-        s.h = track.h * k.scale;
-        s.rasterW = track.w * largest;
-        s.rasterH = track.h * largest;
-        s.rotation = k.rotation;
-        s.alpha = alpha;
-        s.tint = tint;
-        out.push_back(std::move(s));
-    }
+    visitClipSprites(clip, x, y, frame, opacity, tint, [&out](const SpritePiece &s) { out.push_back(s.look()); });
 }
 
 Scene sceneOf(const platform::Display &display, const WindowMarks &marks) {
@@ -72,11 +85,29 @@ Scene sceneOf(const platform::Display &display, const WindowMarks &marks) {
         platform::ArtShown shown = platform::artShown(c);
         double alpha = display.drawn(c) ? c.alpha : 0.0;
         scene.controls.push_back(
-            {d.kind, std::move(shown.art), d.fontSize, d.align, d.wrap, d.color, c.text, alpha, c.rect, shown.tint});
+            {d.kind, shown.art, d.fontSize, d.align, d.wrap, d.color, c.text, alpha, c.rect, shown.tint});
     }
     for (const platform::RuntimeObject &o : display.objects())
-        addSprites(scene.sprites, o);
+        visitSprites(o, [&scene](const SpritePiece &s) { scene.sprites.push_back(s.look()); });
     return scene;
+}
+
+bool sceneShows(const Scene &scene, const platform::Display &display, const WindowMarks &marks) {
+    const platform::ScreenLayout *layout = display.layout();
+    if (scene.marks != marks || scene.layout != (layout != nullptr) ||
+        (layout && scene.background != layout->background) || scene.controls.size() != display.controls().size())
+        return false;
+    for (std::size_t i = 0; i < scene.controls.size(); ++i)
+        if (!drawsLook(display, display.controls()[i], scene.controls[i]))
+            return false;
+    std::size_t next = 0;
+    bool same = true;
+    for (const platform::RuntimeObject &o : display.objects())
+        visitSprites(o, [&](const SpritePiece &s) {
+            same = same && next < scene.sprites.size() && s == scene.sprites[next];
+            ++next;
+        });
+    return same && next == scene.sprites.size();
 }
 
 std::optional<std::vector<const ControlLook *>> changedLooks(const Scene &before, const Scene &next) {

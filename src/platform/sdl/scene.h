@@ -64,6 +64,9 @@ struct Scene {
 };
 
 Scene sceneOf(const platform::Display &display, const WindowMarks &marks);
+// Whether the display, with the marks, shows `scene` (sceneOf(display,
+// marks) == scene, without making it).
+bool sceneShows(const Scene &scene, const platform::Display &display, const WindowMarks &marks);
 
 // A sprite is rasterized once, at the largest size its keyframes give it
 // (up to four times its own), so a sprite that grows is never a scaled-up

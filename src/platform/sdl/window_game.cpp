@@ -155,9 +155,10 @@ bool WindowGame::runUntil(const std::function<bool()> &done, std::int64_t limitM
         if (SDL_GetTicks64() >= until)
             return false;
         // Time to spare before the next frame: get a clip's artwork ready.
-        if (waitTimeout(until) >= kPrepareAheadMs)
-            draw_->prepareAhead();
-        handleEvents(waitTimeout(until));
+        int timeout = waitTimeout(until);
+        if (timeout >= kPrepareAheadMs && draw_->prepareAhead())
+            timeout = waitTimeout(until);
+        handleEvents(timeout);
     }
     return false;
 }
