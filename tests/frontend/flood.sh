@@ -17,16 +17,10 @@ rm -f "$frame"
 export SDL_AUDIODRIVER=dummy RINKSIDE_SAVE_FIRST_FRAME="$frame"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  game=$1 xwin=$2 frame=$3
+  game=$1 xwin=$2 frame=$3 here=$4
   "$game" & pid=$!
-  for _ in $(seq 1 300); do
-    [ -s "$frame" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$frame" ]; then
-    echo "flood: the game drew no frame"; kill "$pid" 2>/dev/null; wait "$pid"; exit 1
-  fi
+  . "$here/first_frame.sh"
+  wait_for_first_frame "$pid" "$frame" || exit 1
   # The window opens at 1280x768, the canvas scaled by 1.6: Home sits at
   # canvas (6..134, 8..60), Instructions at (6..134, 414..466).
   if ! { "$xwin" flood Rinkside 50000 112 54 && "$xwin" click Rinkside 112 704 &&
@@ -46,4 +40,4 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   wait "$pid" || status=$?
   echo "flood: rinkside ended on SIGTERM with $status"
   exit "$status"
- ' flood "$game" "$xwin" "$frame"
+ ' flood "$game" "$xwin" "$frame" "$(dirname "$0")"

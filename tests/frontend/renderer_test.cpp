@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "platform/headless.h"
 #include "platform/sdl/data_paths.h"
@@ -51,17 +52,16 @@ struct Canvas {
     std::unique_ptr<sdl::Renderer> draw;
 };
 
+// The game's font, for each of the suite's tests.
 class RetainedLayer : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { fonts_ = new sdl::Fonts(sdl::fontFile()); }
-    static void TearDownTestSuite() {
-        delete fonts_;
-        fonts_ = nullptr;
+    void TearDown() override {
+        font_.reset();
         TTF_Quit();
     }
-    static sdl::Fonts *fonts_;
+    std::optional<sdl::Fonts> font_{std::in_place, sdl::fontFile()};
+    sdl::Fonts &fonts_ = *font_;
 };
-sdl::Fonts *RetainedLayer::fonts_ = nullptr;
 
 // Changes a few controls of the screen on show the way routines do: a new
 // text, a fade, a move across its neighbours, a tint, one hidden.
@@ -107,7 +107,7 @@ TEST_F(RetainedLayer, APartlyComposedFrameIsTheWholeFrame) {
             session.shell().enter(info.number);
             platform::Display &d = session.shell().display;
 
-            Canvas kept(*fonts_, size.w, size.h);
+            Canvas kept(fonts_, size.w, size.h);
             kept.draw->draw(d);
             changeSomeControls(d);
             kept.draw->draw(d);
@@ -115,7 +115,7 @@ TEST_F(RetainedLayer, APartlyComposedFrameIsTheWholeFrame) {
             EXPECT_GT(kept.draw->composedPixels(), 0);
             EXPECT_LT(kept.draw->composedPixels(), static_cast<long long>(size.w) * size.h);
 
-            Canvas whole(*fonts_, size.w, size.h);
+            Canvas whole(fonts_, size.w, size.h);
             whole.draw->draw(d);
             SDL_RenderFlush(whole.renderer);
             EXPECT_EQ(kept.differingPixels(whole), 0);
@@ -134,14 +134,14 @@ TEST_F(RetainedLayer, ThePartOfAnotherScreenThatDiffersIsComposedToTheWholeFrame
         session.platform().setRandomConstant(0.5);
         session.startIfNeeded();
         session.shell().enter(screens[i - 1].number);
-        Canvas kept(*fonts_, 1001, 601);
+        Canvas kept(fonts_, 1001, 601);
         kept.draw->draw(session.shell().display);
         session.shell().enter(screens[i].number);
         kept.draw->draw(session.shell().display);
         SDL_RenderFlush(kept.renderer);
         partly += kept.draw->composedPixels() < 1001 * 601;
 
-        Canvas whole(*fonts_, 1001, 601);
+        Canvas whole(fonts_, 1001, 601);
         whole.draw->draw(session.shell().display);
         SDL_RenderFlush(whole.renderer);
         EXPECT_EQ(kept.differingPixels(whole), 0);
@@ -161,7 +161,7 @@ TEST_F(RetainedLayer, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
     ASSERT_NE(field, nullptr);
     std::string name = field->design.name, text = field->text;
 
-    Canvas canvas(*fonts_, 1280, 768);
+    Canvas canvas(fonts_, 1280, 768);
     EXPECT_TRUE(canvas.draw->drawIfChanged(d));
     EXPECT_FALSE(canvas.draw->drawIfChanged(d));
     // Writing what is already there changes nothing.

@@ -18,16 +18,10 @@ rm -f "$frame" "$log"
 export SDL_AUDIODRIVER=dummy RINKSIDE_SAVE_FIRST_FRAME="$frame" RINKSIDE_STARTUP_STATS=1
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  game=$1 xwin=$2 frame=$3 log=$4
+  game=$1 xwin=$2 frame=$3 log=$4 here=$5
   "$game" 2>"$log" & pid=$!
-  for _ in $(seq 1 300); do
-    [ -s "$frame" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$frame" ]; then
-    echo "smoke: the game drew no frame"; kill "$pid" 2>/dev/null; wait "$pid"; exit 1
-  fi
+  . "$here/first_frame.sh"
+  wait_for_first_frame "$pid" "$frame" || exit 1
   # The window opens at 1280x768: the canvas is scaled by 1.6. The Play $$$
   # button sits at canvas (6..134, 124..176), Instructions at (6..134,
   # 414..466).
@@ -39,7 +33,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   wait "$pid" || status=$?
   echo "smoke: rinkside exited with $status"
   exit "$status"
- ' smoke "$game" "$xwin" "$frame" "$log"
+ ' smoke "$game" "$xwin" "$frame" "$log" "$(dirname "$0")"
 
 size=$(stat -c %s "$frame")
 if [ "$size" -lt 20000 ]; then
