@@ -63,10 +63,11 @@ class RetainedLayer : public ::testing::Test {
     sdl::Fonts &fonts_ = *font_;
 };
 
-// Changes a few controls of the screen on show the way routines do: a new
-// text, a fade, a move across its neighbours, a tint, one hidden.
+// Changes a few controls of the screen on show the way routines and the
+// window do: a new text, a fade, a move across its neighbours, a tint, one
+// hidden, the pointer's hover and pressed looks.
 void changeSomeControls(platform::Display &d) {
-    bool text = false, faded = false, moved = false, tinted = false, hidden = false;
+    bool text = false, faded = false, moved = false, tinted = false, hidden = false, hovered = false, pressed = false;
     for (const platform::Control &c : std::vector<platform::Control>(d.controls())) {
         const std::string &name = c.design.name;
         if (!text && c.design.kind == ControlKind::Text && !c.text.empty()) {
@@ -84,6 +85,12 @@ void changeSomeControls(platform::Display &d) {
         } else if (!hidden && c.design.kind == ControlKind::Text) {
             d.setAlpha(name, 0.0);
             hidden = true;
+        } else if (!hovered && c.design.kind == ControlKind::Button) {
+            d.setState(name, platform::kHoverState, true);
+            hovered = true;
+        } else if (!pressed && c.design.kind == ControlKind::Button) {
+            d.setState(name, platform::kPressedState, true);
+            pressed = true;
         }
     }
 }

@@ -532,14 +532,16 @@ void Renderer::copy(const std::string &key, const Texture &t, const SDL_Rect *sr
     SDL_Color c = colorOf(mod.rgb);
     SDL_SetTextureColorMod(use->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(use->texture, alpha);
-    bool plain = alpha == 255 && mod.rgb == 0xFFFFFF;
+    bool blend = mod.blend == SDL_BLENDMODE_BLEND;
+    bool plain = blend && alpha == 255 && mod.rgb == 0xFFFFFF;
+    SDL_BlendMode mode = blend && use->opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : mod.blend;
     if (!software_) {
-        SDL_SetTextureBlendMode(use->texture, use->opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(use->texture, mode);
         SDL_RenderCopyF(renderer_, use->texture, &from, &dst);
     } else if (plain && use->solid.w > 0 && from.w == use->w && from.h == use->h) {
         copySolidFirst(*use, to);
     } else {
-        SDL_SetTextureBlendMode(use->texture, use->opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(use->texture, mode);
         SDL_RenderCopy(renderer_, use->texture, &from, &to);
     }
 }
@@ -602,11 +604,11 @@ void Renderer::fillRect(const SDL_FRect &r, std::uint32_t rgb, double alpha) {
 }
 
 void Renderer::drawArt(const std::string &name, double x, double y, double w, double h, double alpha,
-                       std::optional<std::uint32_t> tint) {
+                       std::optional<std::uint32_t> tint, SDL_BlendMode blend) {
     if (name.empty() || alpha <= 0 || w <= 0 || h <= 0)
         return;
     SDL_FRect box = toPixels(x, y, w, h);
-    Modulation mod{tint.value_or(0xFFFFFF), alpha};
+    Modulation mod{tint.value_or(0xFFFFFF), alpha, blend};
     const ArtFile &f = file(name);
     std::string key;
     if (f.stretch) {
@@ -634,13 +636,14 @@ void Renderer::drawText(const platform::ControlSpec &area, const std::string &s,
     SDL_FRect box = toPixels(area.x, area.y, area.w, area.h);
     int wrapPx = area.wrap ? std::max(1, static_cast<int>(box.w)) : 0;
     std::string key;
-    const Texture *t = text(s, px, rgb, wrapPx, area.align, key);
+    const Texture *t = text(shownText(s), px, rgb, wrapPx, area.align, key);
     if (t == nullptr)
         return;
     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    if (!area.wrap && w > box.w) { // a run-time text too long for its box shrinks to fit
-        h *= box.w / w;
-        w = box.w;
+    if (!area.wrap) { // a run-time text too long for its box shrinks to fit
+        float shrink = static_cast<float>(shrinkToFit(w, box.w));
+        w *= shrink;
+        h *= shrink;
     }
     float x = box.x;
     if (area.align == platform::TextAlign::Center)
@@ -671,41 +674,59 @@ void Renderer::drawControl(const ControlLook &c) {
     const platform::Rect &r = c.rect;
     switch (design.kind) {
     case ControlKind::Button: {
-        if (!design.art.empty()) {
-            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (!c.art.empty()) {
+            drawArt(c.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         } else {
-            fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x2A5DA8), c.alpha);
+            fillRect(toPixels(r.x, r.y, r.w, r.h), c.fill.value_or(0x2A5DA8), c.alpha);
         }
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
+        drawLooks(c, c.art);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, c.textColor.value_or(design.color), c.alpha, true);
         break;
     }
     case ControlKind::Text: {
         std::uint32_t color = design.color;
-        if (!design.art.empty())
-            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
-        else if (c.tint)
-            color = *c.tint;
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, color, c.alpha, false);
+        if (!c.art.empty())
+            drawArt(c.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        else if (c.ownTint)
+            color = *c.ownTint;
+        drawLooks(c, c.art);
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, c.textColor.value_or(color), c.alpha, false);
         break;
     }
     case ControlKind::Picture:
         if (const platform::ClipArt *look = platform::findClipArt(c.art)) {
             for (const SpriteLook &s : lookSprites(c, *look))
                 drawSprite(s);
-        } else if (!design.art.empty()) {
-            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
-        } else if (c.tint)
-            fillRect(toPixels(r.x, r.y, r.w, r.h), *c.tint, c.alpha);
-        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, design.color, c.alpha, true);
+            drawLooks(c, ""); // a registered look has no file to lighten
+        } else {
+            if (!c.art.empty())
+                drawArt(c.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+            else if (c.fill)
+                fillRect(toPixels(r.x, r.y, r.w, r.h), *c.fill, c.alpha);
+            drawLooks(c, c.art);
+        }
+        drawText(textArea(design, r.x, r.y, r.w, r.h), c.text, c.textColor.value_or(design.color), c.alpha, true);
         break;
     case ControlKind::Panel:
-        if (!design.art.empty()) {
-            drawArt(design.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
+        if (!c.art.empty()) {
+            drawArt(c.art, r.x, r.y, r.w, r.h, c.alpha, c.tint);
         } else {
-            fillRect(toPixels(r.x, r.y, r.w, r.h), c.tint.value_or(0x0B1B33), 0.75 * c.alpha);
+            fillRect(toPixels(r.x, r.y, r.w, r.h), c.fill.value_or(0x0B1B33), 0.75 * c.alpha);
         }
+        drawLooks(c, c.art);
         break;
     }
+}
+
+// Between a control's own artwork and its text: its own artwork once more,
+// added to lighten it, then the overlays of its states at full strength,
+// also over a faded control.
+void Renderer::drawLooks(const ControlLook &c, const std::string &ownArt) {
+    const platform::Rect &r = c.rect;
+    if (c.lighten > 0 && !ownArt.empty())
+        drawArt(ownArt, r.x, r.y, r.w, r.h, c.lighten * c.alpha, std::nullopt, SDL_BLENDMODE_ADD);
+    for (const std::string &art : c.overlays)
+        drawArt(art, r.x, r.y, r.w, r.h, 1.0, std::nullopt);
 }
 
 void Renderer::drawSprite(const SpriteLook &s) {
@@ -731,19 +752,20 @@ void Renderer::drawSprite(const SpriteLook &s) {
 }
 
 void Renderer::drawAdvert() {
-    // The advert stand-in: a small banner in the lower right corner.
+    // The advert stand-in: a small banner in its corner of the message band.
     platform::ControlSpec area;
-    area.x = 604;
-    area.y = 448;
-    area.w = 188;
-    area.h = 26;
-    area.fontSize = 12;
+    area.x = platform::kAdvertLeft;
+    area.y = platform::kAdvertTop;
+    area.w = platform::kAdvertWidth;
+    area.h = platform::kAdvertHeight;
+    area.fontSize = 14;
     area.align = platform::TextAlign::Center;
+    area.wrap = true;
     SDL_FRect box = toPixels(area.x, area.y, area.w, area.h);
-    fillRect(box, 0xF4F1E6, 0.92);
+    fillRect(box, 0xF4F1E6, 0.96);
     SDL_SetRenderDrawColor(renderer_, 0xC8, 0x3A, 0x2E, 255);
     SDL_RenderDrawRectF(renderer_, &box);
-    drawText(area, "Advert - your banner here", 0x333333, 1.0, true);
+    drawText(area, "Advert\nyour banner here", 0x333333, 1.0, true);
 }
 
 } // namespace rinkside::sdl

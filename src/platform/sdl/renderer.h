@@ -90,6 +90,7 @@ class Renderer {
     struct Modulation {
         std::uint32_t rgb = 0xFFFFFF;
         double alpha = 1.0;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
 
     void fitOutput();
@@ -118,10 +119,11 @@ class Renderer {
     void drawNineSlice(const std::string &key, const Texture &t, const ArtFile &f, const SDL_FRect &box,
                        const Modulation &mod);
     void drawArt(const std::string &name, double x, double y, double w, double h, double alpha,
-                 std::optional<std::uint32_t> tint);
+                 std::optional<std::uint32_t> tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void drawText(const platform::ControlSpec &area, const std::string &text, std::uint32_t rgb, double alpha,
                   bool centerVertically);
     void drawControl(const ControlLook &c);
+    void drawLooks(const ControlLook &c, const std::string &ownArt);
     void drawSprite(const SpriteLook &s);
     void drawAdvert();
     void fillRect(const SDL_FRect &r, std::uint32_t rgb, double alpha);

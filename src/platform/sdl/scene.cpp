@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/state_looks.h"
+
 namespace rinkside::sdl {
 
 namespace {
@@ -48,15 +50,34 @@ template <class Visit> void visitSprites(const platform::RuntimeObject &o, Visit
                           static_cast<double>(o.rect.w), static_cast<double>(o.rect.h), 0, 0, 0, o.alpha, o.tint});
 }
 
-// Whether a control would draw the look given: as sceneOf makes it,
-// without copying.
+// What a control's state and its states' looks make of it, but the names.
+struct Placed {
+    double alpha;
+    platform::Rect rect;
+    std::optional<std::uint32_t> tint, fill;
+};
+
+Placed placed(const platform::Display &display, const platform::Control &c, const platform::ArtShown &shown,
+              const AppliedLooks &looks) {
+    Placed p{display.drawn(c) && !looks.hidden ? c.alpha : 0.0, c.rect, looks.tint ? looks.tint : shown.tint,
+             looks.tint ? looks.tint : c.tint};
+    p.rect.y += looks.shiftY;
+    return p;
+}
+
+// Whether a control would draw the look given: lookOf's rules, without
+// copying.
 bool drawsLook(const platform::Display &display, const platform::Control &c, const ControlLook &look) {
     const platform::ControlSpec &d = c.design;
+    if (look.kind != d.kind || look.fontSize != d.fontSize || look.align != d.align || look.wrap != d.wrap ||
+        look.color != d.color || look.ownTint != c.tint || look.text != c.text)
+        return false;
     platform::ArtShown shown = platform::artShown(c);
-    double alpha = display.drawn(c) ? c.alpha : 0.0;
-    return look.kind == d.kind && look.fontSize == d.fontSize && look.align == d.align && look.wrap == d.wrap &&
-           look.color == d.color && look.alpha == alpha && look.rect == c.rect && look.tint == shown.tint &&
-           look.art == shown.art && look.text == c.text;
+    AppliedLooks looks = appliedLooks(c);
+    Placed p = placed(display, c, shown, looks);
+    return look.alpha == p.alpha && look.rect == p.rect && look.tint == p.tint && look.fill == p.fill &&
+           look.overlays == looks.overlays && look.textColor == looks.textColor && look.lighten == looks.lighten &&
+           look.art == shown.art;
 }
 
 } // namespace
@@ -73,6 +94,28 @@ void addClipSprites(std::vector<SpriteLook> &out, const platform::ClipArt &clip,
     visitClipSprites(clip, x, y, frame, opacity, tint, [&out](const SpritePiece &s) { out.push_back(s.look()); });
 }
 
+ControlLook lookOf(const platform::Display &display, const platform::Control &c) {
+    const platform::ControlSpec &d = c.design;
+    platform::ArtShown shown = platform::artShown(c);
+    AppliedLooks looks = appliedLooks(c);
+    Placed p = placed(display, c, shown, looks);
+    return ControlLook{d.kind,
+                       shown.art,
+                       d.fontSize,
+                       d.align,
+                       d.wrap,
+                       d.color,
+                       c.text,
+                       p.alpha,
+                       p.rect,
+                       p.tint,
+                       p.fill,
+                       c.tint,
+                       std::move(looks.overlays),
+                       looks.textColor,
+                       looks.lighten};
+}
+
 Scene sceneOf(const platform::Display &display, const WindowMarks &marks) {
     Scene scene;
     scene.layout = display.layout() != nullptr;
@@ -80,13 +123,8 @@ Scene sceneOf(const platform::Display &display, const WindowMarks &marks) {
         scene.background = display.layout()->background;
     scene.marks = marks;
     scene.controls.reserve(display.controls().size());
-    for (const platform::Control &c : display.controls()) {
-        const platform::ControlSpec &d = c.design;
-        platform::ArtShown shown = platform::artShown(c);
-        double alpha = display.drawn(c) ? c.alpha : 0.0;
-        scene.controls.push_back(
-            {d.kind, shown.art, d.fontSize, d.align, d.wrap, d.color, c.text, alpha, c.rect, shown.tint});
-    }
+    for (const platform::Control &c : display.controls())
+        scene.controls.push_back(lookOf(display, c));
     for (const platform::RuntimeObject &o : display.objects())
         visitSprites(o, [&scene](const SpritePiece &s) { scene.sprites.push_back(s.look()); });
     return scene;

@@ -15,10 +15,11 @@
 
 namespace rinkside::sdl {
 
-// A control as it is drawn: what drawing reads of its layout entry, and
-// the state the routines set. The artwork and tint are those it shows now
-// (platform::artShown), and a control not drawn now has no opacity.
-// Copied, so a scene outlives the layouts.
+// A control as it is drawn: what drawing reads of its layout entry, the
+// state the routines set and the looks of its states (appliedLooks). The
+// artwork is the one it shows now (platform::artShown), the box is where
+// it is drawn, and a control not drawn now has no opacity. Copied, so a
+// scene outlives the layouts.
 struct ControlLook {
     platform::ControlKind kind = platform::ControlKind::Text;
     std::string art;
@@ -29,9 +30,16 @@ struct ControlLook {
     std::string text;
     double alpha = 1.0;
     platform::Rect rect;
-    std::optional<std::uint32_t> tint;
+    std::optional<std::uint32_t> tint;    // its artwork's colour
+    std::optional<std::uint32_t> fill;    // its colour where it has no artwork
+    std::optional<std::uint32_t> ownTint; // the tint a routine set
+    std::vector<std::string> overlays;    // its states' artwork over its own
+    std::optional<std::uint32_t> textColor;
+    double lighten = 0; // its own artwork added once more, at this strength
     bool operator==(const ControlLook &) const = default;
 };
+
+ControlLook lookOf(const platform::Display &display, const platform::Control &c);
 
 // One picture of a run-time object as it is drawn: a whole picture in its
 // box (kept aspect, or nine-sliced when it stretches), or a clip's sprite

@@ -10,8 +10,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/sdl/pointer_marks.h"
 #include "platform/sdl/snapshot.h"
 #include "platform/sdl/startup_stats.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_keys.h"
 
 namespace rinkside::sdl {
@@ -58,12 +60,12 @@ bool startSdl() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Rinkside");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return false;
     SDL_StopTextInput();
-    for (Uint32 type :
-         {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTEDITING_EXT, SDL_TEXTINPUT, SDL_KEYMAPCHANGED,
-          SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERUP, SDL_FINGERMOTION, SDL_MULTIGESTURE, SDL_DOLLARGESTURE})
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTEDITING_EXT, SDL_TEXTINPUT, SDL_KEYMAPCHANGED,
+                        SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_MULTIGESTURE, SDL_DOLLARGESTURE})
         SDL_EventState(type, SDL_IGNORE);
     return true;
 }
@@ -74,6 +76,8 @@ GameWindow::GameWindow() {
     if (window == nullptr)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, 400, 240);
+    if (std::string error; !setWindowIcon(window, error))
+        std::cerr << "rinkside: the window keeps the desktop's icon: " << error << "\n";
     refuseKeyEvents(window);
 }
 
@@ -150,6 +154,7 @@ bool WindowGame::runUntil(const std::function<bool()> &done, std::int64_t limitM
         catchUp();
         if (done())
             return true;
+        updatePointerLooks();
         present();
         updateCursor();
         if (SDL_GetTicks64() >= until)
@@ -223,15 +228,35 @@ void WindowGame::windowToPixels(double wx, double wy, double &px, double &py) co
     py = wy * oh / std::max(1, wh);
 }
 
-void WindowGame::pressAtPixels(double px, double py) {
+// The button at an output pixel, or "".
+std::string WindowGame::buttonAtPixels(double px, double py) const {
     double cx = 0, cy = 0;
-    if (!draw_->view().toCanvas(px, py, cx, cy))
-        return;
-    std::string button = buttonAt(shell_.display, cx, cy);
+    return draw_->view().toCanvas(px, py, cx, cy) ? buttonAt(shell_.display, cx, cy) : std::string();
+}
+
+void WindowGame::pressAtPixels(double px, double py, bool byTouch) {
+    std::string button = buttonAtPixels(px, py);
     if (button.empty())
         return;
+    if (shell_.isBound(button)) { // held down until the release
+        held_ = button;
+        heldByTouch_ = byTouch;
+    }
     catchUp(); // the press comes after everything due before it
     shell_.press(button);
+}
+
+// The hover look on the button under the mouse and the pressed look on the
+// one held down (while the mouse stays on it), for buttons that take a
+// press. They are states of the display model: a moved mark is a changed
+// frame, a resting pointer changes nothing.
+void WindowGame::updatePointerLooks() {
+    std::string under = hasPointer_ ? buttonAtPixels(pointerX_, pointerY_) : std::string();
+    if (!under.empty() && !shell_.isBound(under))
+        under.clear();
+    bool down = !held_.empty() && (heldByTouch_ || held_ == under);
+    std::string pressed = down ? held_ : std::string();
+    markPointer(shell_.display, under == pressed ? std::string() : under, pressed);
 }
 
 void WindowGame::updateCursor() {
@@ -262,6 +287,8 @@ void WindowGame::handle(const SDL_Event &e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE)
             running_ = false;
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+            hasPointer_ = false;
         mustDraw_ = true; // shown, exposed, resized, moved to another screen
         break;
     case SDL_RENDER_TARGETS_RESET:
@@ -273,6 +300,8 @@ void WindowGame::handle(const SDL_Event &e) {
         mustDraw_ = true;
         break;
     case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            break; // a finger hovers over nothing
         windowToPixels(e.motion.x, e.motion.y, pointerX_, pointerY_);
         hasPointer_ = true;
         break;
@@ -281,13 +310,21 @@ void WindowGame::handle(const SDL_Event &e) {
             break; // touches arrive as finger events
         double px = 0, py = 0;
         windowToPixels(e.button.x, e.button.y, px, py);
-        pressAtPixels(px, py);
+        pressAtPixels(px, py, false);
         break;
     }
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !heldByTouch_)
+            held_.clear();
+        break;
+    case SDL_FINGERUP:
+        if (heldByTouch_)
+            held_.clear();
+        break;
     case SDL_FINGERDOWN: {
         int ow = 1, oh = 1;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        pressAtPixels(e.tfinger.x * ow, e.tfinger.y * oh);
+        pressAtPixels(e.tfinger.x * ow, e.tfinger.y * oh, true);
         break;
     }
     default:

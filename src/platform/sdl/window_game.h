@@ -32,8 +32,8 @@ bool quitSignalled();
 
 // Starts SDL's video and events as the window game wants them, with the
 // quit signals of installQuitSignals (call that first) and the input the
-// game has no use for (keys, typed text, the wheel, releases) dropped as it
-// arrives. False when SDL cannot start; SDL_GetError says why.
+// game has no use for (keys, typed text, the wheel, finger motion) dropped
+// as it arrives. False when SDL cannot start; SDL_GetError says why.
 bool startSdl();
 
 // The game's window, 1280x768 and resizable, and then the renderer
@@ -90,7 +90,9 @@ class WindowGame {
     int waitTimeout(std::uint64_t until) const;
     void present();
     void windowToPixels(double wx, double wy, double &px, double &py) const;
-    void pressAtPixels(double px, double py);
+    std::string buttonAtPixels(double px, double py) const;
+    void pressAtPixels(double px, double py, bool byTouch);
+    void updatePointerLooks();
     void updateCursor();
     void handleEvents(int timeoutMs);
     void handle(const SDL_Event &e);
@@ -111,6 +113,8 @@ class WindowGame {
     bool mustDraw_ = true; // the window needs a frame whether or not anything changed
     bool hasPointer_ = false;
     double pointerX_ = 0, pointerY_ = 0;
+    std::string held_; // the button pressed down and not yet released
+    bool heldByTouch_ = false;
     std::string firstFramePath_;
     std::int64_t framesPresented_ = 0;
 };
