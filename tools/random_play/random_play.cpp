@@ -193,19 +193,20 @@ Result play(const Options &options) {
     std::string problem = checkInvariants(session, watch, false);
     int lastScreen = session.shell().screen();
 
+    std::vector<const std::string *> buttons; // names in the layouts, which the game keeps
     for (long step = 1; step <= options.steps && problem.empty(); ++step) {
         GameShell &shell = session.shell();
-        std::ostringstream line;
+        std::string line;
         bool market = false;
         double r = platform::unitDraw(rng);
-        std::vector<std::string> buttons;
+        buttons.clear();
         for (const auto &c : shell.display.controls())
             if (c.design.kind == platform::ControlKind::Button)
-                buttons.push_back(c.design.name);
+                buttons.push_back(&c.design.name);
         if (r < 0.6 && !buttons.empty()) {
             const std::string &b =
-                buttons[static_cast<std::size_t>(platform::unitDraw(rng) * static_cast<double>(buttons.size()))];
-            line << "press " << b << "\n";
+                *buttons[static_cast<std::size_t>(platform::unitDraw(rng) * static_cast<double>(buttons.size()))];
+            line = "press " + b + "\n";
             std::string lower = b;
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char ch) { return std::tolower(ch); });
@@ -220,14 +221,14 @@ Result play(const Options &options) {
         } else {
             long ms = r < 0.9 ? 1 + static_cast<long>(platform::unitDraw(rng) * 1500)
                               : 1 + static_cast<long>(platform::unitDraw(rng) * 20000);
-            line << "advance " << ms << "\n";
+            line = "advance " + std::to_string(ms) + "\n";
             try {
                 session.scheduler().advanceTo(session.scheduler().time() + ms);
             } catch (const std::exception &e) {
                 problem = std::string("advancing threw: ") + e.what();
             }
         }
-        if (!writeStep(line.str()) && problem.empty())
+        if (!writeStep(line) && problem.empty())
             problem = "the step drew more than " + std::to_string(platform::HeadlessPlatform::DrawLog::kKeep) +
                       " values, too many to replay";
         if (problem.empty())
